@@ -1,0 +1,136 @@
+#include "app/app.hpp"
+#include "platform/content/library.hpp"
+#include "platform/headless/driver.hpp"
+
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#ifdef FG_HAVE_WINDOW
+#include "platform/sdl/window.hpp"
+#endif
+
+namespace {
+
+constexpr const char* kUsage = R"(usage: fieldguide [options]
+
+  (no option)            open the app in its window
+  --content DIR          use the content in DIR instead of the one the app ships
+  --headless             run the command driver instead of the window (see docs/driver.md)
+  --script FILE          read driver commands from FILE instead of standard input;
+                         with the window, run them between frames in the live window
+  --screenshot OUT.png   with the window and --script: save what the window shows, then exit
+  --bench-frames N       with the window: draw N frames as fast as possible, print the median
+  --check-content [DIR]  check the content (default: the shipped one), print each problem, exit 2 if any
+  --help                 show this text
+)";
+
+int checkContent(const std::string& dir, const fg::Registry& registry)
+{
+    const auto result = fg::loadContent(dir, registry.needs());
+    for (const auto& p : result.problems) {
+        std::cout << p.line() << '\n';
+    }
+    if (!result.problems.empty()) {
+        return 2;
+    }
+    std::cout << "content ok: " << result.library->symbols().size() << " symbols\n";
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::string content = FG_CONTENT_DIR;
+    std::string script;
+    std::string screenshot;
+    long benchFrames = 0;
+    bool headless = false;
+    bool check = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](const char* what) -> std::string {
+            if (i + 1 >= argc) {
+                std::cerr << "fieldguide: " << arg << " needs " << what << '\n' << kUsage;
+                std::exit(1);
+            }
+            return argv[++i];
+        };
+        if (arg == "--help" || arg == "-h") {
+            std::cout << kUsage;
+            return 0;
+        } else if (arg == "--content") {
+            content = value("a folder");
+        } else if (arg == "--headless") {
+            headless = true;
+        } else if (arg == "--script") {
+            script = value("a file");
+        } else if (arg == "--screenshot") {
+            screenshot = value("a file");
+        } else if (arg == "--bench-frames") {
+            benchFrames = std::strtol(value("a number").c_str(), nullptr, 10);
+            if (benchFrames < 1) {
+                std::cerr << "fieldguide: --bench-frames needs a number from 1\n";
+                return 1;
+            }
+        } else if (arg == "--check-content") {
+            check = true;
+            if (i + 1 < argc && argv[i + 1][0] != '-') {
+                content = argv[++i];
+            }
+        } else {
+            std::cerr << "fieldguide: unknown option " << arg << '\n' << kUsage;
+            return 1;
+        }
+    }
+
+    fg::Registry registry;
+    fg::registerApp(registry);
+    if (check) {
+        return checkContent(content, registry);
+    }
+
+    auto loaded = fg::loadContent(content, registry.needs());
+    if (!loaded.problems.empty()) {
+        for (const auto& p : loaded.problems) {
+            std::cerr << p.line() << '\n';
+        }
+        return 2;
+    }
+
+#ifdef FG_HAVE_WINDOW
+    if (!headless) {
+        fg::WindowOptions options;
+        options.script = script;
+        options.screenshot = screenshot;
+        options.benchFrames = benchFrames;
+        return fg::runWindow(loaded.library, registry, options);
+    }
+#else
+    if (!headless) {
+        std::cerr << "fieldguide: built without the window; running the command driver\n";
+    }
+#endif
+
+    fg::RecordingMixer mixer;
+    fg::RecordingBrowser browser;
+    fg::Exit exit;
+    fg::Stage stage(loaded.library, registry, {mixer, browser, exit});
+    stage.start();
+    fg::Driver driver(stage, mixer, browser, exit);
+    if (exit.requested()) {
+        std::cout << "exit " << exit.code() << '\n';
+        return exit.code();
+    }
+    if (script.empty()) {
+        return driver.run(std::cin, std::cout);
+    }
+    std::ifstream in(script);
+    if (!in) {
+        std::cerr << "fieldguide: cannot read " << script << '\n';
+        return 1;
+    }
+    return driver.run(in, std::cout);
+}

@@ -1,0 +1,18 @@
+file(GLOB FG_APP_SOURCES CONFIGURE_DEPENDS
+  ${PROJECT_SOURCE_DIR}/app/*.cpp ${PROJECT_SOURCE_DIR}/app/menus/*.cpp
+  ${PROJECT_SOURCE_DIR}/guide/*/*.cpp ${PROJECT_SOURCE_DIR}/extras/*.cpp)
+list(REMOVE_ITEM FG_APP_SOURCES ${PROJECT_SOURCE_DIR}/app/main.cpp)
+add_library(fg_app STATIC ${FG_APP_SOURCES})
+target_link_libraries(fg_app PUBLIC fg_common)
+target_include_directories(fg_app PUBLIC ${CMAKE_BINARY_DIR}/generated)
+
+add_executable(fieldguide app/main.cpp)
+target_link_libraries(fieldguide PRIVATE fg_app fg_headless)
+target_compile_definitions(fieldguide PRIVATE FG_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")
+if(FG_WINDOW)
+  include(${CMAKE_CURRENT_LIST_DIR}/window.cmake OPTIONAL RESULT_VARIABLE FG_WINDOW_CMAKE)
+  if(TARGET fg_sdl)
+    target_link_libraries(fieldguide PRIVATE fg_sdl)
+    target_compile_definitions(fieldguide PRIVATE FG_HAVE_WINDOW=1)
+  endif()
+endif()

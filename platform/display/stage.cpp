@@ -1,0 +1,280 @@
+#include "platform/display/stage.hpp"
+
+#include <stdexcept>
+
+namespace fg {
+
+void Registry::add(std::string className, BehaviourFactory factory, ClassNeeds needs)
+{
+    needs_[className] = std::move(needs);
+    factories_[std::move(className)] = std::move(factory);
+}
+
+const BehaviourFactory* Registry::factory(std::string_view className) const
+{
+    auto it = factories_.find(className);
+    return it == factories_.end() ? nullptr : &it->second;
+}
+
+Stage::Stage(std::shared_ptr<const Library> library, const Registry& registry, Services services)
+    : library_(std::move(library)), registry_(registry), services_(services)
+{
+    if (!library_ || library_->find(library_->stage().root) == nullptr) {
+        throw std::invalid_argument("stage: the content has no root clip");
+    }
+    rootPlacement_.symbolName = library_->stage().root;
+    rootPlacement_.symbol = library_->find(rootPlacement_.symbolName);
+    scratch_.reserve(256);
+}
+
+Stage::~Stage()
+{
+    listeners_.clear();
+    if (root_) {
+        root_->detach();
+    }
+}
+
+void Stage::start()
+{
+    if (root_) {
+        return;
+    }
+    root_ = std::static_pointer_cast<Clip>(build(rootPlacement_, nullptr));
+    root_->onStage_ = true;
+    std::vector<DisplayObject*> stack{root_.get()};
+    while (!stack.empty()) {
+        DisplayObject* o = stack.back();
+        stack.pop_back();
+        o->onStage_ = true;
+        if (auto* c = o->as<Clip>()) {
+            for (const auto& child : c->children()) {
+                stack.push_back(child.get());
+            }
+        }
+    }
+    root_->runBirthScripts();
+}
+
+std::shared_ptr<DisplayObject> Stage::build(const Placement& placement, Clip* parent)
+{
+    const Symbol& sym = *placement.symbol;
+    (void)parent;
+    switch (sym.kind) {
+    case SymbolKind::Clip: {
+        auto clip = std::make_shared<Clip>(*this, sym, &placement);
+        clip->frame_ = 1;
+        clip->playing_ = sym.frames > 1;
+        clip->bornWith_ = clip->syncChildren(1);
+        if (!sym.className.empty()) {
+            if (const BehaviourFactory* f = registry_.factory(sym.className)) {
+                clip->behaviour_ = (*f)(*clip);
+            }
+        }
+        clip->birthPending_ = true;
+        return clip;
+    }
+    case SymbolKind::Button: return std::make_shared<Button>(*this, sym, &placement);
+    case SymbolKind::Shape:
+    case SymbolKind::Text:
+    case SymbolKind::Image: return std::make_shared<Graphic>(*this, sym, &placement);
+    case SymbolKind::Sound: break;
+    }
+    throw std::logic_error("stage: a sound cannot be placed");
+}
+
+bool Stage::addWeakListener(EventType type, ListenerKey key, const std::shared_ptr<DisplayObject>& holder, Handler fn)
+{
+    return listeners_.add(type, key, std::move(fn), holder, true);
+}
+
+std::shared_ptr<DisplayObject> Stage::hitIn(const Clip& clip, double x, double y) const
+{
+    if (clip.symbol().mask && !clip.symbol().mask->contains(x, y)) {
+        return nullptr;
+    }
+    const auto& kids = clip.children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+        const auto& c = *it;
+        if (!c->visible()) {
+            continue;
+        }
+        const double cx = x - c->x();
+        const double cy = y - c->y();
+        switch (c->kind()) {
+        case ObjectKind::Clip:
+            if (auto hit = hitIn(static_cast<const Clip&>(*c), cx, cy)) {
+                return hit;
+            }
+            break;
+        case ObjectKind::Button:
+            if (c->symbol().hit.contains(cx, cy)) {
+                return c;
+            }
+            break;
+        case ObjectKind::Graphic:
+            if (c->symbol().bounds().contains(cx, cy)) {
+                return std::const_pointer_cast<Clip>(std::static_pointer_cast<const Clip>(clip.shared_from_this()));
+            }
+            break;
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<DisplayObject> Stage::hitTest(double x, double y) const
+{
+    if (!root_ || !root_->visible() || x < 0 || y < 0 || x >= width() || y >= height()) {
+        return nullptr;
+    }
+    return hitIn(*root_, x - root_->x(), y - root_->y());
+}
+
+Rect Stage::visibleHitArea(const DisplayObject& object) const
+{
+    Rect r = object.localBounds().moved(object.globalX(), object.globalY());
+    for (const Clip* c = object.parent(); c != nullptr; c = c->parent()) {
+        if (c->symbol().mask) {
+            r = r.intersect(c->symbol().mask->moved(c->globalX(), c->globalY()));
+        }
+    }
+    return r.intersect(Rect{0, 0, static_cast<double>(width()), static_cast<double>(height())});
+}
+
+void Stage::bubble(const std::shared_ptr<DisplayObject>& target, Event event)
+{
+    event.target = target.get();
+    // The whole path is held for the delivery: a handler may remove any of it.
+    std::vector<std::shared_ptr<DisplayObject>> path;
+    for (DisplayObject* o = target.get(); o != nullptr; o = o->parent()) {
+        path.push_back(o->shared_from_this());
+    }
+    for (const auto& o : path) {
+        if (!o->onStage()) {
+            continue;
+        }
+        event.currentTarget = o.get();
+        o->listeners_.deliver(event);
+    }
+    event.currentTarget = nullptr;
+    listeners_.deliver(event);
+}
+
+void Stage::updateHover()
+{
+    auto hit = hitTest(pointerX_, pointerY_);
+    hovered_ = std::dynamic_pointer_cast<Button>(hit);
+}
+
+void Stage::pointerDown(double x, double y)
+{
+    pointerX_ = x;
+    pointerY_ = y;
+    held_ = true;
+    auto target = hitTest(x, y);
+    auto button = std::dynamic_pointer_cast<Button>(target);
+    pressed_ = button;
+    hovered_ = button;
+    if (button && button->symbol().sound != nullptr) {
+        playSound(*button->symbol().sound);
+    }
+    Event e;
+    e.type = EventType::Press;
+    e.stageX = x;
+    e.stageY = y;
+    bubble(target, e);
+}
+
+void Stage::pointerMove(double x, double y)
+{
+    pointerX_ = x;
+    pointerY_ = y;
+    updateHover();
+}
+
+void Stage::pointerUp(double x, double y)
+{
+    pointerX_ = x;
+    pointerY_ = y;
+    held_ = false;
+    auto target = hitTest(x, y);
+    auto pressed = pressed_.lock();
+    pressed_.reset();
+    Event e;
+    e.type = EventType::Release;
+    e.stageX = x;
+    e.stageY = y;
+    bubble(target, e);
+    // A click needs the press and the release on the same button, still on the display.
+    if (pressed && pressed == target && pressed->onStage()) {
+        Event click = e;
+        click.type = EventType::Click;
+        click.target = pressed.get();
+        click.currentTarget = pressed.get();
+        pressed->listeners_.deliver(click);
+    }
+    updateHover();
+}
+
+void Stage::keyDown(int code)
+{
+    Event e;
+    e.type = EventType::KeyDown;
+    e.keyCode = code;
+    listeners_.deliver(e);
+}
+
+void Stage::keyUp(int code)
+{
+    Event e;
+    e.type = EventType::KeyUp;
+    e.keyCode = code;
+    listeners_.deliver(e);
+}
+
+void Stage::collect(const Clip& clip, std::vector<std::shared_ptr<DisplayObject>>& out, bool playingClips)
+{
+    if (playingClips ? clip.playing() : clip.hasListeners(EventType::Tick)) {
+        out.push_back(std::const_pointer_cast<DisplayObject>(clip.shared_from_this()));
+    }
+    for (const auto& c : clip.children()) {
+        if (c->kind() == ObjectKind::Clip) {
+            collect(static_cast<const Clip&>(*c), out, playingClips);
+        } else if (!playingClips && c->hasListeners(EventType::Tick)) {
+            out.push_back(c);
+        }
+    }
+}
+
+void Stage::tick()
+{
+    if (!root_) {
+        return;
+    }
+    scratch_.clear();
+    collect(*root_, scratch_, true);
+    for (const auto& o : scratch_) {
+        auto* c = static_cast<Clip*>(o.get());
+        if (c->onStage() && c->playing()) {
+            c->advance();
+        }
+    }
+    scratch_.clear();
+    collect(*root_, scratch_, false);
+    Event e;
+    e.type = EventType::Tick;
+    for (const auto& o : scratch_) {
+        if (o->onStage()) {
+            e.currentTarget = o.get();
+            e.target = o.get();
+            o->listeners_.deliver(e);
+        }
+    }
+    scratch_.clear();
+    e.currentTarget = nullptr;
+    e.target = nullptr;
+    listeners_.deliver(e);
+    services_.mixer.advance(1.0 / fps());
+}
+
+} // namespace fg

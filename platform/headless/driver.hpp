@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/display/stage.hpp"
+#include "platform/services/services.hpp"
+#include "platform/sound/mixer.hpp"
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fg {
+
+// The command driver: one command a line, one answer a line (see docs/driver.md).
+class Driver {
+public:
+    Driver(Stage& stage, Mixer& mixer, RecordingBrowser& browser, Exit& exit);
+
+    // Runs one line; blank lines and # comments print nothing. Returns false once the app has ended.
+    bool execute(std::string_view line, std::ostream& out);
+    // Runs every line of a stream, flushing after each; returns the exit code of the run.
+    int run(std::istream& in, std::ostream& out);
+
+    [[nodiscard]] int failures() const { return failures_; }
+    // 1 if any command failed, or the app's own code once it has ended.
+    [[nodiscard]] int exitCode() const;
+
+    // Finds an object: names joined by '/' from the root, "#N" for the Nth child (from 1),
+    // "//NAME" for the one shown object of that name anywhere. Sets error on failure.
+    DisplayObject* find(std::string_view path, std::string& error) const;
+
+private:
+    bool fail(std::ostream& out, const std::string& message);
+    bool click(std::string_view path, std::ostream& out);
+    void tree(const DisplayObject& o, int depth, std::ostream& out) const;
+
+    Stage& stage_;
+    Mixer& mixer_;
+    RecordingBrowser& browser_;
+    Exit& exit_;
+    Symbol probe_;
+    int failures_ = 0;
+};
+
+// Formats a coordinate with at most three decimals and no trailing zeros.
+std::string formatNumber(double v);
+
+} // namespace fg

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <optional>
+#include <utility>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace fg {
+
+// Hands a web address to the device's browser. The app never learns whether it opened.
+class Browser {
+public:
+    virtual ~Browser() = default;
+    // window: a window name such as "_blank", or empty for none.
+    virtual void open(const std::string& url, const std::string& window) = 0;
+};
+
+// Starts xdg-open with the address as its one argument, through no shell.
+class DesktopBrowser final : public Browser {
+public:
+    explicit DesktopBrowser(std::string program = "xdg-open") : program_(std::move(program)) {}
+    ~DesktopBrowser() override;
+    DesktopBrowser(const DesktopBrowser&) = delete;
+    DesktopBrowser& operator=(const DesktopBrowser&) = delete;
+    void open(const std::string& url, const std::string& window) override;
+
+private:
+    void reap(bool wait);
+    std::string program_;
+    std::vector<pid_t> children_;
+};
+
+// Keeps every address opened, for tests and the driver, and hands it on where there is a browser.
+class RecordingBrowser final : public Browser {
+public:
+    struct Opened {
+        std::string window;
+        std::string url;
+    };
+    explicit RecordingBrowser(Browser* forward = nullptr) : forward_(forward) {}
+    void open(const std::string& url, const std::string& window) override
+    {
+        opened_.push_back({window, url});
+        if (forward_ != nullptr) {
+            forward_->open(url, window);
+        }
+    }
+    [[nodiscard]] const std::vector<Opened>& opened() const { return opened_; }
+    std::vector<Opened> take() { return std::exchange(opened_, {}); }
+
+private:
+    Browser* forward_;
+    std::vector<Opened> opened_;
+};
+
+// Ending the app: a handler asks for it, and the front end ends the run once the event returns.
+class Exit {
+public:
+    void request(int code)
+    {
+        if (!code_) {
+            code_ = code;
+        }
+    }
+    [[nodiscard]] bool requested() const { return code_.has_value(); }
+    [[nodiscard]] int code() const { return code_.value_or(0); }
+
+private:
+    std::optional<int> code_;
+};
+
+} // namespace fg

@@ -1,0 +1,3 @@
+#include "platform/display/stage.hpp"
+#include <gtest/gtest.h>
+TEST(Smoke, Builds) { SUCCEED(); }
