@@ -17,7 +17,8 @@ std::int32_t truncToInt32(double v)
     return static_cast<std::int32_t>(std::trunc(std::fmin(std::fmax(v, lo), hi)));
 }
 
-void DragScroller::setUp(Clip& holder, DisplayObject& content, std::int32_t divisor, std::int32_t upper, std::int32_t lower)
+void DragScroller::setUp(
+    Clip& holder, DisplayObject& content, std::int32_t divisor, std::int32_t upper, std::int32_t lower)
 {
     ease = divisor;
     targY = truncToInt32(content.y());
@@ -27,12 +28,11 @@ void DragScroller::setUp(Clip& holder, DisplayObject& content, std::int32_t divi
     // Held weakly by the holder: when it goes, so do these. The content's own two also go with it.
     const auto holderRef = holder.shared_from_this();
     Clip* h = &holder;
-    content.addWeakListener(EventType::Tick, {&dragHandler, 0}, holderRef, [this, h, upper, lower](const Event& e) {
-        step(*e.currentTarget, h->mouseY(), upper, lower);
-    });
-    content.addWeakListener(EventType::Press, {&downHandler, 0}, holderRef,
+    content.addWeakListener(EventType::Tick, dragHandler.key(), holderRef,
+        [this, h, upper, lower](const Event& e) { step(*e.currentTarget, h->mouseY(), upper, lower); });
+    content.addWeakListener(EventType::Press, downHandler.key(), holderRef,
         [this, h](const Event& e) { press(*e.currentTarget, h->mouseY()); });
-    holder.stage().addWeakListener(EventType::Release, {&upHandler, 0}, holderRef, [this](const Event&) { release(); });
+    holder.stage().addWeakListener(EventType::Release, upHandler.key(), holderRef, [this](const Event&) { release(); });
 }
 
 void DragScroller::press(const DisplayObject& content, double pointerY)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/display/event.hpp"
+
 #include <cstdint>
 
 namespace fg {
@@ -14,10 +16,6 @@ std::int32_t truncToInt32(double v);
 // of these per content; the three handler members are the keys of its listeners, so a repeated
 // set-up never adds a handler twice.
 struct DragScroller {
-    struct HandlerTag {
-        char unused = 0;
-    };
-
     std::int32_t ease = 6;
     std::int32_t targY = 0;
     bool drag = false;

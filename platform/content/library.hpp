@@ -45,7 +45,10 @@ struct NeededLabel {
 };
 
 // Kinds an object may have, as a mask of SymbolKind bits.
-constexpr unsigned kindBit(SymbolKind k) { return 1U << static_cast<unsigned>(k); }
+constexpr unsigned kindBit(SymbolKind k)
+{
+    return 1U << static_cast<unsigned>(k);
+}
 constexpr unsigned kAnyDisplayKind = kindBit(SymbolKind::Clip) | kindBit(SymbolKind::Button) |
     kindBit(SymbolKind::Shape) | kindBit(SymbolKind::Text) | kindBit(SymbolKind::Image);
 

@@ -82,8 +82,8 @@ constexpr double kMaxCoord = 1e6;
 std::string kindsText(unsigned kinds)
 {
     std::string out;
-    for (auto k : {SymbolKind::Clip, SymbolKind::Button, SymbolKind::Shape, SymbolKind::Text,
-             SymbolKind::Image, SymbolKind::Sound}) {
+    for (auto k : {SymbolKind::Clip, SymbolKind::Button, SymbolKind::Shape, SymbolKind::Text, SymbolKind::Image,
+             SymbolKind::Sound}) {
         if ((kinds & kindBit(k)) != 0) {
             out += out.empty() ? "" : " or ";
             out += kindName(k);
@@ -96,7 +96,10 @@ std::string kindsText(unsigned kinds)
 class Fields {
 public:
     Fields(const json& obj, std::string file, std::string item, std::vector<Problem>& problems)
-        : obj_(obj), file_(std::move(file)), item_(std::move(item)), problems_(problems)
+        : obj_(obj)
+        , file_(std::move(file))
+        , item_(std::move(item))
+        , problems_(problems)
     {
     }
 
@@ -191,7 +194,8 @@ public:
         }
         const std::string& t = *s;
         const bool shapeOk = (t.size() == 7 || t.size() == 9) && t[0] == '#' &&
-            std::all_of(t.begin() + 1, t.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
+            std::all_of(
+                t.begin() + 1, t.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
         if (!shapeOk) {
             problem(std::string("field '") + key + "' must be a colour #rrggbb or #rrggbbaa, not \"" + t + "\"");
             return std::nullopt;
@@ -301,7 +305,8 @@ std::optional<json> readJson(const fs::path& path, const std::string& file, std:
 
 class ContentLoader {
 public:
-    ContentLoader(fs::path dir, const NeedsTable& needs) : needs_(needs)
+    ContentLoader(fs::path dir, const NeedsTable& needs)
+        : needs_(needs)
     {
         lib_ = std::make_shared<Library>();
         lib_->dir_ = std::move(dir);
@@ -393,9 +398,9 @@ private:
         if (!kind) {
             return;
         }
-        static const std::map<std::string, SymbolKind> kinds{{"clip", SymbolKind::Clip},
-            {"button", SymbolKind::Button}, {"shape", SymbolKind::Shape}, {"text", SymbolKind::Text},
-            {"image", SymbolKind::Image}, {"sound", SymbolKind::Sound}};
+        static const std::map<std::string, SymbolKind> kinds{{"clip", SymbolKind::Clip}, {"button", SymbolKind::Button},
+            {"shape", SymbolKind::Shape}, {"text", SymbolKind::Text}, {"image", SymbolKind::Image},
+            {"sound", SymbolKind::Sound}};
         auto k = kinds.find(*kind);
         if (k == kinds.end()) {
             f.problem("unknown kind '" + *kind + "'");
@@ -435,8 +440,8 @@ private:
                 }
                 auto& slot = s.frameLabels[static_cast<std::size_t>(frame - 1)];
                 if (!slot.empty()) {
-                    problems_.push_back({s.file, item,
-                        "frame " + std::to_string(frame) + " already carries label \"" + slot + "\""});
+                    problems_.push_back(
+                        {s.file, item, "frame " + std::to_string(frame) + " already carries label \"" + slot + "\""});
                     continue;
                 }
                 slot = it.key();
@@ -488,7 +493,8 @@ private:
         if (f.has("frames")) {
             const json& fr = p.at("frames");
             if (fr.is_number_integer()) {
-                pl.first = pl.last = static_cast<int>(std::clamp<std::int64_t>(fr.get<std::int64_t>(), -1, kMaxFrames + 1));
+                pl.first = pl.last =
+                    static_cast<int>(std::clamp<std::int64_t>(fr.get<std::int64_t>(), -1, kMaxFrames + 1));
             } else if (fr.is_array() && fr.size() == 2 && fr[0].is_number_integer() && fr[1].is_number_integer()) {
                 pl.first = static_cast<int>(std::clamp<std::int64_t>(fr[0].get<std::int64_t>(), -1, kMaxFrames + 1));
                 pl.last = static_cast<int>(std::clamp<std::int64_t>(fr[1].get<std::int64_t>(), -1, kMaxFrames + 1));
@@ -497,8 +503,8 @@ private:
                 return;
             }
             if (pl.first < 1 || pl.last > s.frames || pl.first > pl.last) {
-                f.problem("frames " + std::to_string(pl.first) + ".." + std::to_string(pl.last) +
-                    " out of range 1.." + std::to_string(s.frames));
+                f.problem("frames " + std::to_string(pl.first) + ".." + std::to_string(pl.last) + " out of range 1.." +
+                    std::to_string(s.frames));
                 return;
             }
         } else {
@@ -526,9 +532,10 @@ private:
                     const int from = std::max(list[i]->first, list[j]->first);
                     const int to = std::min(list[i]->last, list[j]->last);
                     if (from <= to) {
-                        problems_.push_back({s.file, "placement " + std::to_string(list[j]->index + 1) + " '" + name + "'",
-                            "duplicate instance name on frame " + std::to_string(from) + " (also placement " +
-                                std::to_string(list[i]->index + 1) + ")"});
+                        problems_.push_back(
+                            {s.file, "placement " + std::to_string(list[j]->index + 1) + " '" + name + "'",
+                                "duplicate instance name on frame " + std::to_string(from) + " (also placement " +
+                                    std::to_string(list[i]->index + 1) + ")"});
                     }
                 }
             }
@@ -650,12 +657,14 @@ private:
 
     void resolve()
     {
-        constexpr unsigned lookKinds = kindBit(SymbolKind::Shape) | kindBit(SymbolKind::Text) | kindBit(SymbolKind::Image);
+        constexpr unsigned lookKinds =
+            kindBit(SymbolKind::Shape) | kindBit(SymbolKind::Text) | kindBit(SymbolKind::Image);
         constexpr unsigned soundKind = kindBit(SymbolKind::Sound);
         for (auto& [name, sym] : lib_->symbols_) {
             Symbol& s = *sym;
             for (auto& p : s.placements) {
-                const std::string item = "placement " + std::to_string(p.index + 1) + (p.name.empty() ? "" : " '" + p.name + "'");
+                const std::string item =
+                    "placement " + std::to_string(p.index + 1) + (p.name.empty() ? "" : " '" + p.name + "'");
                 p.symbol = lookUp(s.file, item, p.symbolName, kAnyDisplayKind);
             }
             for (auto& fsnd : s.frameSounds) {
@@ -677,7 +686,8 @@ private:
                 if (s.hit.empty()) {
                     s.hit = upBounds;
                     if (s.hit.empty()) {
-                        problems_.push_back({s.file, "hit", "the button has no hit area: give 'hit' or an up look with a size"});
+                        problems_.push_back(
+                            {s.file, "hit", "the button has no hit area: give 'hit' or an up look with a size"});
                     }
                 }
                 if (!s.soundName.empty()) {
@@ -756,7 +766,8 @@ private:
             for (const auto& l : needs.labels) {
                 const int at = s.labelFrame(l.label);
                 if (at == 0) {
-                    problems_.push_back({s.file, "label \"" + l.label + "\"", "missing (class " + s.className + " uses it)"});
+                    problems_.push_back(
+                        {s.file, "label \"" + l.label + "\"", "missing (class " + s.className + " uses it)"});
                 } else if (l.frame != 0 && at != l.frame) {
                     problems_.push_back({s.file, "label \"" + l.label + "\"",
                         "on frame " + std::to_string(at) + ", class " + s.className + " needs it on frame " +
@@ -785,12 +796,13 @@ private:
         std::size_t start = 0;
         while (true) {
             const std::size_t slash = o.path.find('/', start);
-            const std::string part = o.path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+            const std::string part =
+                o.path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
             sofar += (sofar.empty() ? "" : "/") + part;
             const Placement* p = holder->kind == SymbolKind::Clip ? placedOn(*holder, part, frame) : nullptr;
             if (p == nullptr || p->symbol == nullptr) {
-                problems_.push_back({s.file, where + " '" + sofar + "'",
-                    "missing named object (class " + s.className + " uses it)"});
+                problems_.push_back(
+                    {s.file, where + " '" + sofar + "'", "missing named object (class " + s.className + " uses it)"});
                 return;
             }
             if (slash == std::string::npos) {

@@ -11,10 +11,7 @@ namespace fg {
 
 struct Rect {
     double x = 0, y = 0, w = 0, h = 0;
-    [[nodiscard]] bool contains(double px, double py) const
-    {
-        return px >= x && px < x + w && py >= y && py < y + h;
-    }
+    [[nodiscard]] bool contains(double px, double py) const { return px >= x && px < x + w && py >= y && py < y + h; }
     [[nodiscard]] bool empty() const { return w <= 0 || h <= 0; }
     [[nodiscard]] Rect intersect(const Rect& o) const;
     [[nodiscard]] Rect unite(const Rect& o) const;

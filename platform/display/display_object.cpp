@@ -14,7 +14,10 @@ constexpr int kFrontDepth = 1 << 24;
 } // namespace
 
 DisplayObject::DisplayObject(ObjectKind kind, Stage& stage, const Symbol& symbol, const Placement* placement)
-    : kind_(kind), stage_(&stage), symbol_(&symbol), placement_(placement)
+    : kind_(kind)
+    , stage_(&stage)
+    , symbol_(&symbol)
+    , placement_(placement)
 {
     if (placement != nullptr) {
         name_ = placement->name;
@@ -58,7 +61,8 @@ bool DisplayObject::addListener(EventType type, ListenerKey key, Handler fn)
     return listeners_.add(type, key, std::move(fn));
 }
 
-bool DisplayObject::addWeakListener(EventType type, ListenerKey key, const std::shared_ptr<DisplayObject>& holder, Handler fn)
+bool DisplayObject::addWeakListener(
+    EventType type, ListenerKey key, const std::shared_ptr<DisplayObject>& holder, Handler fn)
 {
     return listeners_.add(type, key, std::move(fn), holder, true);
 }
@@ -220,8 +224,8 @@ Rect Clip::localBounds() const
 void Clip::insertChild(std::shared_ptr<DisplayObject> child)
 {
     child->parent_ = this;
-    auto at = std::upper_bound(children_.begin(), children_.end(), child->depth_,
-        [](int depth, const auto& c) { return depth < c->depth_; });
+    auto at = std::upper_bound(
+        children_.begin(), children_.end(), child->depth_, [](int depth, const auto& c) { return depth < c->depth_; });
     const bool on = onStage();
     std::vector<DisplayObject*> stack{child.get()};
     while (!stack.empty()) {
@@ -252,7 +256,8 @@ std::vector<std::shared_ptr<Clip>> Clip::syncChildren(int frame)
         if (!p.spans(frame) || p.symbol == nullptr) {
             continue;
         }
-        const bool live = std::any_of(children_.begin(), children_.end(), [&](const auto& c) { return c->placement() == &p; });
+        const bool live =
+            std::any_of(children_.begin(), children_.end(), [&](const auto& c) { return c->placement() == &p; });
         if (live) {
             continue;
         }

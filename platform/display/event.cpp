@@ -46,9 +46,8 @@ bool Listeners::any(EventType type) const
 
 int Listeners::count(EventType type) const
 {
-    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [&](const auto& e) {
-        return !e->dead && e->type == type && !(e->weak && e->holder.expired());
-    }));
+    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(),
+        [&](const auto& e) { return !e->dead && e->type == type && !(e->weak && e->holder.expired()); }));
 }
 
 void Listeners::clear()
@@ -91,7 +90,8 @@ void Listeners::compact()
         return;
     }
     needsCompact_ = false;
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const auto& e) { return e->dead; }), entries_.end());
+    entries_.erase(
+        std::remove_if(entries_.begin(), entries_.end(), [](const auto& e) { return e->dead; }), entries_.end());
 }
 
 } // namespace fg

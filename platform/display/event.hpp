@@ -25,10 +25,13 @@ using Handler = std::function<void(const Event&)>;
 struct ListenerKey {
     const void* owner = nullptr;
     int tag = 0;
-    friend bool operator==(const ListenerKey& a, const ListenerKey& b)
-    {
-        return a.owner == b.owner && a.tag == b.tag;
-    }
+    friend bool operator==(const ListenerKey& a, const ListenerKey& b) { return a.owner == b.owner && a.tag == b.tag; }
+};
+
+// A member whose address keys one handler of its owner, so that wiring it again adds nothing.
+struct HandlerTag {
+    char unused = 0;
+    [[nodiscard]] ListenerKey key() const { return {this, 0}; }
 };
 
 // The listeners of one object (or of the stage). Safe against handlers that add or remove

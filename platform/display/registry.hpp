@@ -30,7 +30,8 @@ public:
     void add(std::string className, BehaviourFactory factory, ClassNeeds needs = {});
     template <typename T> void add(std::string className, ClassNeeds needs = {})
     {
-        add(std::move(className), [](Clip& c) { return std::make_unique<T>(c); }, std::move(needs));
+        add(
+            std::move(className), [](Clip& c) { return std::make_unique<T>(c); }, std::move(needs));
     }
     [[nodiscard]] const BehaviourFactory* factory(std::string_view className) const;
     [[nodiscard]] const NeedsTable& needs() const { return needs_; }

@@ -17,7 +17,9 @@ const BehaviourFactory* Registry::factory(std::string_view className) const
 }
 
 Stage::Stage(std::shared_ptr<const Library> library, const Registry& registry, Services services)
-    : library_(std::move(library)), registry_(registry), services_(services)
+    : library_(std::move(library))
+    , registry_(registry)
+    , services_(services)
 {
     if (!library_ || library_->find(library_->stage().root) == nullptr) {
         throw std::invalid_argument("stage: the content has no root clip");

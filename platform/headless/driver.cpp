@@ -89,7 +89,10 @@ std::string formatNumber(double v)
 }
 
 Driver::Driver(Stage& stage, Mixer& mixer, RecordingBrowser& browser, Exit& exit)
-    : stage_(stage), mixer_(mixer), browser_(browser), exit_(exit)
+    : stage_(stage)
+    , mixer_(mixer)
+    , browser_(browser)
+    , exit_(exit)
 {
     probe_.name = "probe";
     probe_.kind = SymbolKind::Sound;
@@ -133,7 +136,8 @@ DisplayObject* Driver::find(std::string_view path, std::string& error) const
     std::size_t start = 0;
     while (start <= path.size() && !path.empty()) {
         const std::size_t slash = path.find('/', start);
-        const std::string_view part = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        const std::string_view part =
+            path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
         sofar += (sofar.empty() ? "" : "/") + std::string(part);
         auto* clip = dynamic_cast<Clip*>(at);
         if (clip == nullptr) {
@@ -192,8 +196,9 @@ bool Driver::click(std::string_view path, std::ostream& out)
     }
     if (!ours) {
         const std::string what = hit ? "'" + (hit->name().empty() ? hit->symbol().name : hit->name()) + "'" : "nothing";
-        return fail(out, what + " takes a press at " + formatNumber(x) + " " + formatNumber(y) + ", not '" +
-                std::string(path) + "'");
+        return fail(out,
+            what + " takes a press at " + formatNumber(x) + " " + formatNumber(y) + ", not '" + std::string(path) +
+                "'");
     }
     stage_.pointerMove(x, y);
     stage_.pointerDown(x, y);
@@ -246,7 +251,8 @@ bool Driver::execute(std::string_view line, std::ostream& out)
     if (cmd == "screen") {
         if (needArgs(0, "screen")) {
             const Clip& root = stage_.root();
-            out << "screen " << (root.currentLabel().empty() ? "-" : root.currentLabel()) << ' ' << root.currentFrame() << '\n';
+            out << "screen " << (root.currentLabel().empty() ? "-" : root.currentLabel()) << ' ' << root.currentFrame()
+                << '\n';
         }
     } else if (cmd == "click") {
         if (needArgs(1, "click PATH")) {
@@ -315,7 +321,8 @@ bool Driver::execute(std::string_view line, std::ostream& out)
             if (c == nullptr) {
                 fail(out, o == nullptr ? error : "'" + std::string(w[1]) + "' is not a clip");
             } else {
-                out << "frame " << c->currentFrame() << ' ' << (c->currentLabel().empty() ? "-" : c->currentLabel()) << '\n';
+                out << "frame " << c->currentFrame() << ' ' << (c->currentLabel().empty() ? "-" : c->currentLabel())
+                    << '\n';
             }
         }
     } else if (cmd == "visible") {

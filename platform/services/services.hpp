@@ -1,9 +1,9 @@
 #pragma once
 
 #include <optional>
-#include <utility>
 #include <string>
 #include <sys/types.h>
+#include <utility>
 #include <vector>
 
 namespace fg {
@@ -19,7 +19,10 @@ public:
 // Starts xdg-open with the address as its one argument, through no shell.
 class DesktopBrowser final : public Browser {
 public:
-    explicit DesktopBrowser(std::string program = "xdg-open") : program_(std::move(program)) {}
+    explicit DesktopBrowser(std::string program = "xdg-open")
+        : program_(std::move(program))
+    {
+    }
     ~DesktopBrowser() override;
     DesktopBrowser(const DesktopBrowser&) = delete;
     DesktopBrowser& operator=(const DesktopBrowser&) = delete;
@@ -38,7 +41,10 @@ public:
         std::string window;
         std::string url;
     };
-    explicit RecordingBrowser(Browser* forward = nullptr) : forward_(forward) {}
+    explicit RecordingBrowser(Browser* forward = nullptr)
+        : forward_(forward)
+    {
+    }
     void open(const std::string& url, const std::string& window) override
     {
         opened_.push_back({window, url});

@@ -31,8 +31,8 @@ void RecordingMixer::advance(double seconds)
         v.left -= seconds;
     }
     // A small tolerance keeps a sound of exactly N frames from lasting one frame more.
-    voices_.erase(std::remove_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.left <= 1e-9; }),
-        voices_.end());
+    voices_.erase(
+        std::remove_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.left <= 1e-9; }), voices_.end());
 }
 
 } // namespace fg

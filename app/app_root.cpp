@@ -1,0 +1,116 @@
+#include "app/app_root.hpp"
+
+#include "app/links.hpp"
+#include "platform/display/stage.hpp"
+
+#include <iostream>
+
+namespace fg {
+
+namespace {
+
+constexpr int kRootFrames = 446;
+
+void missing(const ScreenRow& row, std::string_view object)
+{
+    std::cerr << "warning: screen \"" << row.label << "\" (frame " << row.frame << ") has no '" << object << "'\n";
+}
+
+} // namespace
+
+AppRoot::AppRoot(Clip& clip)
+    : clip_(clip)
+    , options_(clip)
+{
+    for (const ScreenRow& row : screenTable()) {
+        clip.addFrameScript(row.frame, [this, &row] { arrive(row); });
+    }
+}
+
+void AppRoot::arrive(const ScreenRow& row)
+{
+    if (row.stopRoot) {
+        clip_.stop();
+    }
+    if (row.silence) {
+        stopAllSounds(clip_);
+    }
+    for (const Attachment& a : row.attachments) {
+        attach(a, row);
+    }
+}
+
+void AppRoot::attach(const Attachment& a, const ScreenRow& row)
+{
+    switch (a.act) {
+    case Act::HideOptions: options_.hide(); return;
+    case Act::MenuKey: options_.listenForMenuKey(); return;
+    case Act::Scroll: {
+        DisplayObject* content = clip_.child(a.object);
+        if (content == nullptr) {
+            missing(row, a.object);
+            return;
+        }
+        (scrollers_.*a.scroll.state).setUp(clip_, *content, a.scroll.ease, a.scroll.upper, a.scroll.lower);
+        return;
+    }
+    default: break;
+    }
+
+    auto* button = clip_.childAs<Button>(a.object);
+    if (button == nullptr) {
+        missing(row, a.object);
+        return;
+    }
+    // The row's address keys the handler: the same button wired on every visit acts once per click.
+    const ListenerKey key{&a, 0};
+    Stage& stage = clip_.stage();
+    switch (a.act) {
+    case Act::GoTo: wireGoTo(*button, key, a.target); break;
+    case Act::GoToFrame1:
+        button->addListener(EventType::Click, key, [this](const Event&) { goToFrame1(clip_); });
+        break;
+    case Act::HomePage:
+        button->addListener(
+            EventType::Click, key, [&stage](const Event&) { stage.browser().open(homePageAddress(), kNewWindow); });
+        break;
+    case Act::WebMap:
+        button->addListener(
+            EventType::Click, key, [&stage](const Event&) { stage.browser().open(webMapAddress(), ""); });
+        break;
+    case Act::ReportForm:
+        button->addListener(
+            EventType::Click, key, [&stage](const Event&) { stage.browser().open(reportFormAddress(), kNewWindow); });
+        break;
+    default: break;
+    }
+}
+
+void registerAppRoot(Registry& registry)
+{
+    ClassNeeds needs;
+    needs.minFrames = kRootFrames;
+    for (const ScreenRow& row : screenTable()) {
+        if (!row.label.empty()) {
+            needs.labels.push_back({std::string(row.label), row.frame});
+        }
+        // The options panel stands on every screen on which the menu key may be released.
+        needs.objects.push_back({"", row.frame, "options_mc", kindBit(SymbolKind::Clip)});
+        for (const Attachment& a : row.attachments) {
+            if (a.act == Act::MenuKey || a.act == Act::HideOptions) {
+                continue;
+            }
+            unsigned kinds = kindBit(SymbolKind::Button);
+            if (a.act == Act::Scroll) {
+                kinds = kindBit(SymbolKind::Clip) | kindBit(SymbolKind::Button);
+            } else if (a.act == Act::HideOptions) {
+                kinds = kindBit(SymbolKind::Clip);
+            }
+            needs.objects.push_back({"", row.frame, std::string(a.object), kinds});
+        }
+    }
+    needs.objects.push_back({"", 1, "options_mc/Exit_btn", kindBit(SymbolKind::Button)});
+    registry.add<AppRoot>("AppRoot", std::move(needs));
+}
+
+} // namespace fg

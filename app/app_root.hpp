@@ -1,0 +1,83 @@
+#pragma once
+
+#include "app/options_panel.hpp"
+#include "common/drag_scroller.hpp"
+#include "common/screen.hpp"
+#include "platform/display/registry.hpp"
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace fg {
+
+// The contents the root timeline scrolls itself, one scroller each, named after the state suffix.
+struct AppRootScrollers {
+    DragScroller scrollBrd; // bird-group list
+    DragScroller scrollRod; // rodent list
+    DragScroller scroll; // carnivore list
+    DragScroller scrollDuck; // duck, goose and swan list
+    DragScroller scrollSngBrd; // songbird list
+    DragScroller scroll3; // Visit list
+    DragScroller scrollllb1a; // species-count activity
+    DragScroller scrollTrack;
+    DragScroller scrollAdopt;
+    DragScroller scrollTovash;
+    DragScroller scrollJournal;
+    DragScroller scrollFun;
+};
+
+// What a screen's script does after its stop and its silence, one step each.
+enum class Act : std::uint8_t {
+    GoTo, // a click sends the root to the target label
+    GoToFrame1, // a click sends the root to frame 1, the animated start
+    HomePage, // a click opens the maker's home page
+    WebMap, // a click opens the web map at the area's centre
+    ReportForm, // a click opens the observation report form
+    Scroll, // the object becomes a scrolled content of the root
+    HideOptions, // the options panel is hidden
+    MenuKey, // the menu key starts toggling the options panel
+};
+
+struct ScrollUse {
+    DragScroller AppRootScrollers::*state = nullptr;
+    std::int32_t ease = 6;
+    std::int32_t upper = 0;
+    std::int32_t lower = 0;
+};
+
+struct Attachment {
+    Act act;
+    std::string_view object;
+    ScreenLabel target;
+    ScrollUse scroll;
+};
+
+// One screen of the root timeline: the frame its label names and what its script does there.
+struct ScreenRow {
+    ScreenLabel label; // empty for frame 1, which is reached by number
+    int frame;
+    bool silence; // stops all sounds on arrival
+    bool stopRoot; // every script but the area screens' stops the root
+    std::vector<Attachment> attachments;
+};
+
+const std::vector<ScreenRow>& screenTable();
+
+// The root timeline: every screen is one of its frames.
+class AppRoot final : public Behaviour {
+public:
+    explicit AppRoot(Clip& clip);
+
+private:
+    void arrive(const ScreenRow& row);
+    void attach(const Attachment& a, const ScreenRow& row);
+
+    Clip& clip_;
+    AppRootScrollers scrollers_;
+    OptionsPanel options_;
+};
+
+void registerAppRoot(Registry& registry);
+
+} // namespace fg
