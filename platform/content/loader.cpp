@@ -1,18 +1,18 @@
 #include "platform/content/library.hpp"
 
-#include <nlohmann/json.hpp>
+#include "platform/content/json.hpp"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <functional>
-#include <set>
 #include <sstream>
 
 namespace fg {
 
 namespace fs = std::filesystem;
-using nlohmann::json;
+using json::Value;
 
 Rect Rect::intersect(const Rect& o) const
 {
@@ -92,42 +92,69 @@ std::string kindsText(unsigned kinds)
     return out;
 }
 
+// Where a problem lies: a word, a number and a name, put together only when there is a problem.
+struct Item {
+    Item(std::string_view w, int n = -1, std::string_view nm = {}, bool q = true)
+        : what(w)
+        , number(n)
+        , name(nm)
+        , quoted(q)
+    {
+    }
+    std::string_view what;
+    int number;
+    std::string_view name;
+    bool quoted;
+    [[nodiscard]] std::string text() const
+    {
+        std::string t(what);
+        if (number >= 0) {
+            t += " " + std::to_string(number);
+        }
+        if (!name.empty()) {
+            t += quoted ? " '" + std::string(name) + "'" : " " + std::string(name);
+        }
+        return t;
+    }
+};
+
 // Reads the fields of one JSON object, reporting every wrong type, range and unknown key.
 class Fields {
 public:
-    Fields(const json& obj, std::string file, std::string item, std::vector<Problem>& problems)
+    Fields(const Value& obj, const std::string& file, Item item, std::vector<Problem>& problems)
         : obj_(obj)
-        , file_(std::move(file))
-        , item_(std::move(item))
+        , file_(file)
+        , item_(item)
         , problems_(problems)
     {
     }
 
-    void problem(const std::string& what) { problems_.push_back({file_, item_, what}); }
+    void problem(const std::string& what) { problems_.push_back({file_, item_.text(), what}); }
 
-    bool has(const char* key)
+    const Value* get(const char* key)
     {
-        seen_.insert(key);
-        return obj_.contains(key);
+        seen_.push_back(key);
+        return obj_.find(key);
     }
+    bool has(const char* key) { return get(key) != nullptr; }
 
     std::optional<double> number(const char* key, double lo, double hi, bool required)
     {
-        if (!has(key)) {
+        const Value* v = get(key);
+        if (v == nullptr) {
             if (required) {
                 problem(std::string("missing field '") + key + "'");
             }
             return std::nullopt;
         }
-        const json& v = obj_.at(key);
-        if (!v.is_number()) {
+        if (!v->isNumber()) {
             problem(std::string("field '") + key + "' must be a number");
             return std::nullopt;
         }
-        const double d = v.get<double>();
-        if (!std::isfinite(d) || d < lo || d > hi) {
+        const double d = v->number;
+        if (d < lo || d > hi) {
             std::ostringstream s;
-            s << "field '" << key << "' is " << v.dump() << ", out of range " << lo << ".." << hi;
+            s << "field '" << key << "' is " << v->dump() << ", out of range " << lo << ".." << hi;
             problem(s.str());
             return std::nullopt;
         }
@@ -136,54 +163,53 @@ public:
 
     std::optional<int> integer(const char* key, int lo, int hi, bool required)
     {
-        if (!has(key)) {
+        const Value* v = get(key);
+        if (v == nullptr) {
             if (required) {
                 problem(std::string("missing field '") + key + "'");
             }
             return std::nullopt;
         }
-        const json& v = obj_.at(key);
-        if (!v.is_number_integer()) {
+        if (!v->isInteger()) {
             problem(std::string("field '") + key + "' must be a whole number");
             return std::nullopt;
         }
-        const auto i = v.get<std::int64_t>();
-        if (i < lo || i > hi) {
+        if (v->integer < lo || v->integer > hi) {
             std::ostringstream s;
-            s << "field '" << key << "' is " << i << ", out of range " << lo << ".." << hi;
+            s << "field '" << key << "' is " << v->integer << ", out of range " << lo << ".." << hi;
             problem(s.str());
             return std::nullopt;
         }
-        return static_cast<int>(i);
+        return static_cast<int>(v->integer);
     }
 
     std::optional<std::string> string(const char* key, bool required)
     {
-        if (!has(key)) {
+        const Value* v = get(key);
+        if (v == nullptr) {
             if (required) {
                 problem(std::string("missing field '") + key + "'");
             }
             return std::nullopt;
         }
-        const json& v = obj_.at(key);
-        if (!v.is_string()) {
+        if (!v->isString()) {
             problem(std::string("field '") + key + "' must be a string");
             return std::nullopt;
         }
-        return v.get<std::string>();
+        return v->string;
     }
 
     std::optional<bool> boolean(const char* key)
     {
-        if (!has(key)) {
+        const Value* v = get(key);
+        if (v == nullptr) {
             return std::nullopt;
         }
-        const json& v = obj_.at(key);
-        if (!v.is_boolean()) {
+        if (!v->isBool()) {
             problem(std::string("field '") + key + "' must be true or false");
             return std::nullopt;
         }
-        return v.get<bool>();
+        return v->boolean;
     }
 
     std::optional<Colour> colour(const char* key)
@@ -206,65 +232,61 @@ public:
 
     std::optional<Rect> rect(const char* key)
     {
-        if (!has(key)) {
+        const Value* v = get(key);
+        if (v == nullptr) {
             return std::nullopt;
         }
-        const json& v = obj_.at(key);
-        if (!v.is_array() || v.size() != 4 ||
-            !std::all_of(v.begin(), v.end(), [](const json& e) { return e.is_number(); })) {
+        if (!v->isArray() || v->array.size() != 4 ||
+            !std::all_of(v->array.begin(), v->array.end(), [](const Value& e) { return e.isNumber(); })) {
             problem(std::string("field '") + key + "' must be [x, y, width, height]");
             return std::nullopt;
         }
-        Rect r{v[0].get<double>(), v[1].get<double>(), v[2].get<double>(), v[3].get<double>()};
-        if (!std::isfinite(r.x) || !std::isfinite(r.y) || std::abs(r.x) > kMaxCoord || std::abs(r.y) > kMaxCoord ||
-            !(r.w > 0 && r.w <= kMaxCoord) || !(r.h > 0 && r.h <= kMaxCoord)) {
-            problem(std::string("field '") + key + "' is " + v.dump() + ", out of range (width and height above 0)");
+        const auto& a = v->array;
+        Rect r{a[0].number, a[1].number, a[2].number, a[3].number};
+        if (std::abs(r.x) > kMaxCoord || std::abs(r.y) > kMaxCoord || !(r.w > 0 && r.w <= kMaxCoord) ||
+            !(r.h > 0 && r.h <= kMaxCoord)) {
+            problem(std::string("field '") + key + "' is " + v->dump() + ", out of range (width and height above 0)");
             return std::nullopt;
         }
         return r;
     }
 
-    const json* array(const char* key)
+    const Value* array(const char* key)
     {
-        if (!has(key)) {
-            return nullptr;
-        }
-        const json& v = obj_.at(key);
-        if (!v.is_array()) {
+        const Value* v = get(key);
+        if (v != nullptr && !v->isArray()) {
             problem(std::string("field '") + key + "' must be a list");
             return nullptr;
         }
-        return &v;
+        return v;
     }
 
-    const json* object(const char* key)
+    const Value* object(const char* key)
     {
-        if (!has(key)) {
-            return nullptr;
-        }
-        const json& v = obj_.at(key);
-        if (!v.is_object()) {
+        const Value* v = get(key);
+        if (v != nullptr && !v->isObject()) {
             problem(std::string("field '") + key + "' must be an object");
             return nullptr;
         }
-        return &v;
+        return v;
     }
 
     void rejectUnknown()
     {
-        for (auto it = obj_.begin(); it != obj_.end(); ++it) {
-            if (seen_.count(it.key()) == 0) {
-                problem("unknown field '" + it.key() + "'");
+        for (const auto& [key, value] : obj_.object) {
+            const bool known = std::any_of(seen_.begin(), seen_.end(), [&](const char* k) { return key == k; });
+            if (!known) {
+                problem("unknown field '" + key + "'");
             }
         }
     }
 
 private:
-    const json& obj_;
-    std::string file_;
-    std::string item_;
+    const Value& obj_;
+    const std::string& file_;
+    Item item_;
     std::vector<Problem>& problems_;
-    std::set<std::string> seen_;
+    std::vector<const char*> seen_;
 };
 
 bool safeRelativePath(const std::string& p)
@@ -280,25 +302,23 @@ bool safeRelativePath(const std::string& p)
     return true;
 }
 
-std::optional<json> readJson(const fs::path& path, const std::string& file, std::vector<Problem>& problems)
+bool readJson(const fs::path& path, const std::string& file, Value& doc, std::vector<Problem>& problems)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         problems.push_back({file, "file", "cannot be read"});
-        return std::nullopt;
+        return false;
     }
     std::ostringstream buf;
     buf << in.rdbuf();
-    try {
-        return json::parse(buf.str());
-    } catch (const json::parse_error& e) {
-        std::string what = e.what();
-        if (auto at = what.find("] "); at != std::string::npos) {
-            what = what.substr(at + 2);
-        }
-        problems.push_back({file, "file", "bad JSON: " + what});
-        return std::nullopt;
+    json::Error error;
+    if (!json::parse(buf.str(), doc, error)) {
+        problems.push_back({file, "file",
+            "bad JSON at line " + std::to_string(error.line) + ", column " + std::to_string(error.column) + ": " +
+                error.message});
+        return false;
     }
+    return true;
 }
 
 } // namespace
@@ -342,15 +362,15 @@ private:
             problems_.push_back({file, "file", "missing"});
             return;
         }
-        auto doc = readJson(path, file, problems_);
-        if (!doc) {
+        Value doc;
+        if (!readJson(path, file, doc, problems_)) {
             return;
         }
-        if (!doc->is_object()) {
+        if (!doc.isObject()) {
             problems_.push_back({file, "file", "must hold one JSON object"});
             return;
         }
-        Fields f(*doc, file, "stage", problems_);
+        Fields f(doc, file, {"stage"}, problems_);
         StageInfo& s = lib_->stage_;
         s.width = f.integer("width", 1, 10000, true).value_or(s.width);
         s.height = f.integer("height", 1, 10000, true).value_or(s.height);
@@ -382,18 +402,18 @@ private:
     void loadSymbol(const fs::path& path)
     {
         const std::string file = "library/" + path.filename().string();
-        auto doc = readJson(path, file, problems_);
-        if (!doc) {
+        Value doc;
+        if (!readJson(path, file, doc, problems_)) {
             return;
         }
-        if (!doc->is_object()) {
+        if (!doc.isObject()) {
             problems_.push_back({file, "file", "must hold one JSON object"});
             return;
         }
         auto sym = std::make_unique<Symbol>();
         sym->name = path.stem().string();
         sym->file = file;
-        Fields f(*doc, file, "symbol " + sym->name, problems_);
+        Fields f(doc, file, {"symbol", -1, sym->name, false}, problems_);
         const auto kind = f.string("kind", true);
         if (!kind) {
             return;
@@ -425,14 +445,14 @@ private:
         s.frames = f.integer("frames", 1, kMaxFrames, false).value_or(1);
         s.frameLabels.assign(static_cast<std::size_t>(s.frames), std::string());
         s.mask = f.rect("mask");
-        if (const json* labels = f.object("labels")) {
-            for (auto it = labels->begin(); it != labels->end(); ++it) {
-                const std::string item = "label \"" + it.key() + "\"";
-                if (!it->is_number_integer()) {
+        if (const Value* labels = f.object("labels")) {
+            for (const auto& [label, value] : labels->object) {
+                const std::string item = "label \"" + label + "\"";
+                if (!value.isInteger()) {
                     problems_.push_back({s.file, item, "frame must be a whole number"});
                     continue;
                 }
-                const auto frame = it->get<std::int64_t>();
+                const auto frame = value.integer;
                 if (frame < 1 || frame > s.frames) {
                     problems_.push_back({s.file, item,
                         "frame " + std::to_string(frame) + " out of range 1.." + std::to_string(s.frames)});
@@ -444,23 +464,24 @@ private:
                         {s.file, item, "frame " + std::to_string(frame) + " already carries label \"" + slot + "\""});
                     continue;
                 }
-                slot = it.key();
-                s.labels.emplace(it.key(), static_cast<int>(frame));
+                slot = label;
+                s.labels.emplace(label, static_cast<int>(frame));
             }
         }
-        if (const json* list = f.array("placements")) {
+        if (const Value* list = f.array("placements")) {
+            s.placements.reserve(list->array.size());
             int index = 0;
-            for (const json& p : *list) {
+            for (const Value& p : list->array) {
                 readPlacement(s, p, index++);
             }
             checkDuplicateNames(s);
         }
-        if (const json* list = f.array("sounds")) {
+        if (const Value* list = f.array("sounds")) {
             int index = 0;
-            for (const json& e : *list) {
-                const std::string item = "sound " + std::to_string(index++);
-                if (!e.is_object()) {
-                    problems_.push_back({s.file, item, "must be an object"});
+            for (const Value& e : list->array) {
+                const Item item{"sound", ++index};
+                if (!e.isObject()) {
+                    problems_.push_back({s.file, item.text(), "must be an object"});
                     continue;
                 }
                 Fields g(e, s.file, item, problems_);
@@ -475,29 +496,30 @@ private:
         }
     }
 
-    void readPlacement(Symbol& s, const json& p, int index)
+    void readPlacement(Symbol& s, const Value& p, int index)
     {
-        std::string item = "placement " + std::to_string(index + 1);
-        if (!p.is_object()) {
-            problems_.push_back({s.file, item, "must be an object"});
+        Item item{"placement", index + 1};
+        if (!p.isObject()) {
+            problems_.push_back({s.file, item.text(), "must be an object"});
             return;
         }
-        if (p.contains("name") && p["name"].is_string()) {
-            item += " '" + p["name"].get<std::string>() + "'";
+        if (const Value* name = p.find("name"); name != nullptr && name->isString()) {
+            item.name = name->string;
         }
         Fields f(p, s.file, item, problems_);
         Placement pl;
         pl.index = index;
         pl.name = f.string("name", false).value_or("");
         pl.symbolName = f.string("symbol", true).value_or("");
-        if (f.has("frames")) {
-            const json& fr = p.at("frames");
-            if (fr.is_number_integer()) {
-                pl.first = pl.last =
-                    static_cast<int>(std::clamp<std::int64_t>(fr.get<std::int64_t>(), -1, kMaxFrames + 1));
-            } else if (fr.is_array() && fr.size() == 2 && fr[0].is_number_integer() && fr[1].is_number_integer()) {
-                pl.first = static_cast<int>(std::clamp<std::int64_t>(fr[0].get<std::int64_t>(), -1, kMaxFrames + 1));
-                pl.last = static_cast<int>(std::clamp<std::int64_t>(fr[1].get<std::int64_t>(), -1, kMaxFrames + 1));
+        if (const Value* fr = f.get("frames")) {
+            auto frameOf = [](const Value& v) {
+                return static_cast<int>(std::clamp<std::int64_t>(v.integer, -1, kMaxFrames + 1));
+            };
+            if (fr->isInteger()) {
+                pl.first = pl.last = frameOf(*fr);
+            } else if (fr->isArray() && fr->array.size() == 2 && fr->array[0].isInteger() && fr->array[1].isInteger()) {
+                pl.first = frameOf(fr->array[0]);
+                pl.last = frameOf(fr->array[1]);
             } else {
                 f.problem("field 'frames' must be a frame number or [first, last]");
                 return;
@@ -545,13 +567,14 @@ private:
     void readButton(Symbol& s, Fields& f)
     {
         static const char* names[3] = {"up", "over", "down"};
+        static const char* layerNames[3] = {"up layer", "over layer", "down layer"};
         for (int i = 0; i < 3; ++i) {
-            if (const json* list = f.array(names[i])) {
+            if (const Value* list = f.array(names[i])) {
                 int index = 0;
-                for (const json& l : *list) {
-                    const std::string item = std::string(names[i]) + " layer " + std::to_string(++index);
-                    if (!l.is_object()) {
-                        problems_.push_back({s.file, item, "must be an object"});
+                for (const Value& l : list->array) {
+                    const Item item{layerNames[i], ++index};
+                    if (!l.isObject()) {
+                        problems_.push_back({s.file, item.text(), "must be an object"});
                         continue;
                     }
                     Fields g(l, s.file, item, problems_);

@@ -1,0 +1,382 @@
+#include "platform/content/json.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace fg::json {
+
+const Value* Value::find(std::string_view key) const
+{
+    for (const auto& [k, v] : object) {
+        if (k == key) {
+            return &v;
+        }
+    }
+    return nullptr;
+}
+
+std::string Value::dump() const
+{
+    switch (type) {
+    case Type::Null: return "null";
+    case Type::Bool: return boolean ? "true" : "false";
+    case Type::Number: {
+        if (integral) {
+            return std::to_string(integer);
+        }
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%g", number);
+        return buf;
+    }
+    case Type::String: return "\"" + string + "\"";
+    case Type::Array: {
+        std::string s = "[";
+        for (std::size_t i = 0; i < array.size(); ++i) {
+            s += (i != 0 ? ", " : "") + array[i].dump();
+        }
+        return s + "]";
+    }
+    case Type::Object: return "{...}";
+    }
+    return "?";
+}
+
+namespace {
+
+// Deep enough for any content, shallow enough that hostile input cannot exhaust the stack.
+constexpr int kMaxDepth = 64;
+
+class Parser {
+public:
+    Parser(std::string_view text, Error& error)
+        : text_(text)
+        , error_(error)
+    {
+    }
+
+    bool document(Value& out)
+    {
+        skipSpace();
+        if (!value(out, 0)) {
+            return false;
+        }
+        skipSpace();
+        if (pos_ != text_.size()) {
+            return fail("unexpected text after the value");
+        }
+        return true;
+    }
+
+private:
+    bool fail(const std::string& message)
+    {
+        int line = 1;
+        int column = 1;
+        for (std::size_t i = 0; i < pos_ && i < text_.size(); ++i) {
+            if (text_[i] == '\n') {
+                ++line;
+                column = 1;
+            } else {
+                ++column;
+            }
+        }
+        error_ = {line, column, message};
+        return false;
+    }
+
+    void skipSpace()
+    {
+        while (pos_ < text_.size() &&
+            (text_[pos_] == ' ' || text_[pos_] == '\n' || text_[pos_] == '\t' || text_[pos_] == '\r')) {
+            ++pos_;
+        }
+    }
+
+    bool literal(std::string_view word)
+    {
+        if (text_.substr(pos_, word.size()) != word) {
+            return fail("invalid literal");
+        }
+        pos_ += word.size();
+        return true;
+    }
+
+    bool value(Value& out, int depth)
+    {
+        if (depth > kMaxDepth) {
+            return fail("nested too deeply");
+        }
+        if (pos_ >= text_.size()) {
+            return fail("unexpected end of input");
+        }
+        switch (text_[pos_]) {
+        case '{': return object(out, depth);
+        case '[': return array(out, depth);
+        case '"': out.type = Type::String; return string(out.string);
+        case 't':
+            out.type = Type::Bool;
+            out.boolean = true;
+            return literal("true");
+        case 'f':
+            out.type = Type::Bool;
+            out.boolean = false;
+            return literal("false");
+        case 'n': out.type = Type::Null; return literal("null");
+        default: return number(out);
+        }
+    }
+
+    bool object(Value& out, int depth)
+    {
+        out.type = Type::Object;
+        ++pos_;
+        skipSpace();
+        if (pos_ < text_.size() && text_[pos_] == '}') {
+            ++pos_;
+            return true;
+        }
+        while (true) {
+            skipSpace();
+            if (pos_ >= text_.size() || text_[pos_] != '"') {
+                return fail("expected a key in quotes");
+            }
+            std::string key;
+            const std::size_t keyAt = pos_;
+            if (!string(key)) {
+                return false;
+            }
+            if (out.find(key) != nullptr) {
+                pos_ = keyAt;
+                return fail("duplicate key \"" + key + "\"");
+            }
+            skipSpace();
+            if (pos_ >= text_.size() || text_[pos_] != ':') {
+                return fail("expected ':' after a key");
+            }
+            ++pos_;
+            skipSpace();
+            out.object.emplace_back(std::move(key), Value{});
+            if (!value(out.object.back().second, depth + 1)) {
+                return false;
+            }
+            skipSpace();
+            if (pos_ < text_.size() && text_[pos_] == ',') {
+                ++pos_;
+                continue;
+            }
+            if (pos_ < text_.size() && text_[pos_] == '}') {
+                ++pos_;
+                return true;
+            }
+            return fail("expected ',' or '}'");
+        }
+    }
+
+    bool array(Value& out, int depth)
+    {
+        out.type = Type::Array;
+        ++pos_;
+        skipSpace();
+        if (pos_ < text_.size() && text_[pos_] == ']') {
+            ++pos_;
+            return true;
+        }
+        while (true) {
+            skipSpace();
+            out.array.emplace_back();
+            if (!value(out.array.back(), depth + 1)) {
+                return false;
+            }
+            skipSpace();
+            if (pos_ < text_.size() && text_[pos_] == ',') {
+                ++pos_;
+                continue;
+            }
+            if (pos_ < text_.size() && text_[pos_] == ']') {
+                ++pos_;
+                return true;
+            }
+            return fail("expected ',' or ']'");
+        }
+    }
+
+    static void appendUtf8(std::string& s, unsigned cp)
+    {
+        if (cp < 0x80) {
+            s += static_cast<char>(cp);
+        } else if (cp < 0x800) {
+            s += static_cast<char>(0xC0 | (cp >> 6));
+            s += static_cast<char>(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            s += static_cast<char>(0xE0 | (cp >> 12));
+            s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            s += static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            s += static_cast<char>(0xF0 | (cp >> 18));
+            s += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            s += static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    }
+
+    bool hex4(unsigned& out)
+    {
+        if (pos_ + 4 > text_.size()) {
+            return fail("incomplete \\u escape");
+        }
+        out = 0;
+        for (int i = 0; i < 4; ++i) {
+            const char c = text_[pos_++];
+            out <<= 4;
+            if (c >= '0' && c <= '9') {
+                out |= static_cast<unsigned>(c - '0');
+            } else if (c >= 'a' && c <= 'f') {
+                out |= static_cast<unsigned>(c - 'a' + 10);
+            } else if (c >= 'A' && c <= 'F') {
+                out |= static_cast<unsigned>(c - 'A' + 10);
+            } else {
+                --pos_;
+                return fail("bad hex digit in \\u escape");
+            }
+        }
+        return true;
+    }
+
+    bool string(std::string& out)
+    {
+        ++pos_;
+        while (true) {
+            const std::size_t start = pos_;
+            while (pos_ < text_.size() && text_[pos_] != '"' && text_[pos_] != '\\' &&
+                static_cast<unsigned char>(text_[pos_]) >= 0x20) {
+                ++pos_;
+            }
+            out.append(text_.substr(start, pos_ - start));
+            if (pos_ >= text_.size()) {
+                return fail("unterminated string");
+            }
+            const char c = text_[pos_];
+            if (c == '"') {
+                ++pos_;
+                return true;
+            }
+            if (c != '\\') {
+                return fail("control character in a string");
+            }
+            ++pos_;
+            if (pos_ >= text_.size()) {
+                return fail("unterminated string");
+            }
+            const char e = text_[pos_++];
+            switch (e) {
+            case '"': out += '"'; break;
+            case '\\': out += '\\'; break;
+            case '/': out += '/'; break;
+            case 'b': out += '\b'; break;
+            case 'f': out += '\f'; break;
+            case 'n': out += '\n'; break;
+            case 'r': out += '\r'; break;
+            case 't': out += '\t'; break;
+            case 'u': {
+                unsigned cp = 0;
+                if (!hex4(cp)) {
+                    return false;
+                }
+                if (cp >= 0xD800 && cp < 0xDC00) {
+                    unsigned low = 0;
+                    if (text_.substr(pos_, 2) != "\\u") {
+                        return fail("unpaired surrogate in \\u escape");
+                    }
+                    pos_ += 2;
+                    if (!hex4(low)) {
+                        return false;
+                    }
+                    if (low < 0xDC00 || low >= 0xE000) {
+                        return fail("unpaired surrogate in \\u escape");
+                    }
+                    cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+                } else if (cp >= 0xDC00 && cp < 0xE000) {
+                    return fail("unpaired surrogate in \\u escape");
+                }
+                appendUtf8(out, cp);
+                break;
+            }
+            default: --pos_; return fail("bad escape in a string");
+            }
+        }
+    }
+
+    bool number(Value& out)
+    {
+        const std::size_t start = pos_;
+        if (pos_ < text_.size() && text_[pos_] == '-') {
+            ++pos_;
+        }
+        auto digits = [&] {
+            const std::size_t from = pos_;
+            while (pos_ < text_.size() && text_[pos_] >= '0' && text_[pos_] <= '9') {
+                ++pos_;
+            }
+            return pos_ - from;
+        };
+        const std::size_t intStart = pos_;
+        if (digits() == 0) {
+            pos_ = start;
+            return fail("expected a value");
+        }
+        if (pos_ - intStart > 1 && text_[intStart] == '0') {
+            pos_ = intStart;
+            return fail("a number cannot start with 0");
+        }
+        bool integral = true;
+        if (pos_ < text_.size() && text_[pos_] == '.') {
+            ++pos_;
+            integral = false;
+            if (digits() == 0) {
+                return fail("expected digits after '.'");
+            }
+        }
+        if (pos_ < text_.size() && (text_[pos_] == 'e' || text_[pos_] == 'E')) {
+            ++pos_;
+            integral = false;
+            if (pos_ < text_.size() && (text_[pos_] == '+' || text_[pos_] == '-')) {
+                ++pos_;
+            }
+            if (digits() == 0) {
+                return fail("expected digits in the exponent");
+            }
+        }
+        const char* first = text_.data() + start;
+        const char* last = text_.data() + pos_;
+        out.type = Type::Number;
+        if (integral) {
+            auto [p, ec] = std::from_chars(first, last, out.integer);
+            if (ec == std::errc()) {
+                out.integral = true;
+                out.number = static_cast<double>(out.integer);
+                return true;
+            }
+        }
+        auto [p, ec] = std::from_chars(first, last, out.number);
+        if (ec != std::errc() || !std::isfinite(out.number)) {
+            pos_ = start;
+            return fail("number out of range");
+        }
+        return true;
+    }
+
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    Error& error_;
+};
+
+} // namespace
+
+bool parse(std::string_view text, Value& out, Error& error)
+{
+    out = Value{};
+    return Parser(text, error).document(out);
+}
+
+} // namespace fg::json
