@@ -377,6 +377,9 @@ private:
         s.fps = f.integer("fps", 1, 120, true).value_or(s.fps);
         s.background = f.colour("background").value_or(s.background);
         s.root = f.string("root", true).value_or("");
+        if (f.has("root") && s.root.empty()) {
+            f.problem("field 'root' must name a clip");
+        }
         f.rejectUnknown();
     }
 
@@ -725,34 +728,44 @@ private:
     }
 
     // A clip that places itself, directly or through others, would never finish being built.
+    // Each cycle is one line, at the placement that closes it.
     void checkCycles()
     {
-        std::map<const Symbol*, int> state; // 1 visiting, 2 done
+        std::map<const Symbol*, int> state; // 1 on the path being walked, 2 done
+        std::vector<const Symbol*> path;
         std::function<bool(const Symbol*)> visit = [&](const Symbol* s) -> bool {
-            auto& st = state[s];
-            if (st == 2) {
-                return true;
-            }
-            if (st == 1) {
-                return false;
-            }
-            st = 1;
+            state[s] = 1;
+            path.push_back(s);
             for (const auto& p : s->placements) {
-                if (p.symbol != nullptr && p.symbol->kind == SymbolKind::Clip && !visit(p.symbol)) {
-                    if (state[s] == 1) {
-                        problems_.push_back({s->file, "placement " + std::to_string(p.index + 1),
-                            "symbol '" + p.symbolName + "' places '" + s->name + "' again: placements form a cycle"});
-                        state[s] = 2;
+                const Symbol* t = p.symbol;
+                if (t == nullptr || t->kind != SymbolKind::Clip || state[t] == 2) {
+                    continue;
+                }
+                if (state[t] == 1) {
+                    std::string cycle;
+                    for (auto it = std::find(path.begin(), path.end(), t); it != path.end(); ++it) {
+                        cycle += (*it)->name + " -> ";
                     }
+                    problems_.push_back({s->file, Item{"placement", p.index + 1, p.name}.text(),
+                        "placements form a cycle: " + cycle + t->name});
+                    return false;
+                }
+                if (!visit(t)) {
                     return false;
                 }
             }
-            st = 2;
+            state[s] = 2;
+            path.pop_back();
             return true;
         };
         for (const auto& [name, sym] : lib_->symbols_) {
-            if (sym->kind == SymbolKind::Clip) {
+            if (sym->kind == SymbolKind::Clip && state[sym.get()] == 0) {
                 visit(sym.get());
+                // A cycle found leaves the clips of its path reported: they are not walked again.
+                for (const Symbol* s : path) {
+                    state[s] = 2;
+                }
+                path.clear();
             }
         }
     }

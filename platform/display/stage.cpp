@@ -213,6 +213,11 @@ void Stage::pointerUp(double x, double y)
         click.type = EventType::Click;
         click.target = pressed.get();
         click.currentTarget = pressed.get();
+        // The clips above the button last until its handlers return, whatever those remove.
+        std::vector<std::shared_ptr<DisplayObject>> path;
+        for (DisplayObject* o = pressed->parent(); o != nullptr; o = o->parent()) {
+            path.push_back(o->shared_from_this());
+        }
         pressed->listeners_.deliver(click);
     }
     updateHover();

@@ -139,6 +139,11 @@ DisplayObject* Driver::find(std::string_view path, std::string& error) const
         const std::string_view part =
             path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
         sofar += (sofar.empty() ? "" : "/") + std::string(part);
+        // An empty name would match the first unnamed child: a typo must not find an object.
+        if (part.empty()) {
+            error = "'" + std::string(path) + "': empty name in the path";
+            return nullptr;
+        }
         auto* clip = dynamic_cast<Clip*>(at);
         if (clip == nullptr) {
             error = "'" + sofar + "': '" + (at->name().empty() ? at->symbol().name : at->name()) + "' is not a clip";

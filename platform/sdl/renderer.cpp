@@ -1,0 +1,343 @@
+#include "platform/sdl/renderer.hpp"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <iostream>
+
+namespace fg {
+
+namespace {
+
+constexpr const char* kFontFiles[2] = {
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
+
+int px(double v)
+{
+    return static_cast<int>(std::lround(v));
+}
+
+bool overlaps(const PixelRect& a, const PixelRect& b)
+{
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+PixelRect intersect(const PixelRect& a, const PixelRect& b)
+{
+    const int l = std::max(a.x, b.x);
+    const int t = std::max(a.y, b.y);
+    const int r = std::min(a.x + a.w, b.x + b.w);
+    const int d = std::min(a.y + a.h, b.y + b.h);
+    return {l, t, std::max(0, r - l), std::max(0, d - t)};
+}
+
+// Signed distance from a pixel centre to the edge of a rounded box (negative inside). Away from
+// the corners the nearest edge is a straight one.
+double roundedBoxDistance(double x, double y, double w, double h, double radius)
+{
+    const double dx = std::min(x, w - x);
+    const double dy = std::min(y, h - y);
+    if (dx >= radius || dy >= radius) {
+        return -std::min(dx, dy);
+    }
+    const double cx = radius - dx;
+    const double cy = radius - dy;
+    return std::sqrt(cx * cx + cy * cy) - radius;
+}
+
+std::uint32_t channel(double v)
+{
+    return static_cast<std::uint32_t>(v + 0.5);
+}
+
+// Paints a rounded box with its outline inside the edge, smoothed over one pixel.
+SDL_Surface* paintRoundedBox(int w, int h, double radius, double lineWidth, Colour fill, Colour line)
+{
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (s == nullptr) {
+        return nullptr;
+    }
+    radius = std::min({radius, w / 2.0, h / 2.0});
+    const double fa = fill.a / 255.0;
+    const double la = lineWidth > 0 ? line.a / 255.0 : 0.0;
+    for (int j = 0; j < h; ++j) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + j * s->pitch);
+        for (int i = 0; i < w; ++i) {
+            const double d = roundedBoxDistance(i + 0.5, j + 0.5, w, h, radius);
+            const double outer = std::clamp(0.5 - d, 0.0, 1.0);
+            const double inner = std::clamp(0.5 - (d + lineWidth), 0.0, 1.0);
+            const double fillA = fa * outer;
+            const double lineA = la * (outer - inner);
+            const double a = lineA + fillA * (1 - lineA);
+            if (a <= 0) {
+                row[i] = 0;
+                continue;
+            }
+            auto mix = [&](std::uint8_t l, std::uint8_t f) { return channel((l * lineA + f * fillA * (1 - lineA)) / a); };
+            row[i] = channel(a * 255) << 24 | mix(line.r, fill.r) << 16 | mix(line.g, fill.g) << 8 | mix(line.b, fill.b);
+        }
+    }
+    return s;
+}
+
+} // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path contentDir)
+    : renderer_(renderer), contentDir_(std::move(contentDir))
+{
+}
+
+SdlRenderer::~SdlRenderer()
+{
+    dropTextures();
+    for (TTF_Font* f : fonts_) {
+        if (f != nullptr) {
+            TTF_CloseFont(f);
+        }
+    }
+}
+
+void SdlRenderer::release(std::unordered_map<const Symbol*, Texture>& cache)
+{
+    for (auto& [symbol, t] : cache) {
+        if (t.texture != nullptr) {
+            SDL_DestroyTexture(t.texture);
+        }
+    }
+    cache.clear();
+}
+
+void SdlRenderer::dropTextures()
+{
+    release(texts_);
+    release(images_);
+    release(shapes_);
+}
+
+void SdlRenderer::setViewport(const Viewport& viewport)
+{
+    if (viewport.scale != viewport_.scale) {
+        release(texts_);
+        release(shapes_);
+    }
+    viewport_ = viewport;
+}
+
+TTF_Font* SdlRenderer::font(bool bold, int pixels)
+{
+    TTF_Font*& f = fonts_[bold ? 1 : 0];
+    if (f == nullptr && !fontFailed_[bold ? 1 : 0]) {
+        f = TTF_OpenFont(kFontFiles[bold ? 1 : 0], pixels);
+        if (f == nullptr) {
+            fontFailed_[bold ? 1 : 0] = true;
+            std::cerr << "fieldguide: cannot open font " << kFontFiles[bold ? 1 : 0] << ": " << TTF_GetError() << '\n';
+        }
+    }
+    // One face a weight, sized for each text: every text is drawn once, so no size needs its own cache.
+    if (f != nullptr && TTF_SetFontSize(f, pixels) != 0) {
+        return nullptr;
+    }
+    return f;
+}
+
+const SdlRenderer::Texture& SdlRenderer::text(const Symbol& symbol)
+{
+    auto it = texts_.find(&symbol);
+    if (it != texts_.end()) {
+        return it->second;
+    }
+    Texture t;
+    TTF_Font* f = font(symbol.bold, std::max(1, px(symbol.size * viewport_.scale)));
+    if (f != nullptr && !symbol.text.empty()) {
+        static constexpr int kAlign[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER, TTF_WRAPPED_ALIGN_RIGHT};
+        TTF_SetFontWrappedAlign(f, kAlign[static_cast<int>(symbol.align)]);
+        const SDL_Color c{symbol.colour.r, symbol.colour.g, symbol.colour.b, symbol.colour.a};
+        const auto wrap = static_cast<Uint32>(symbol.width > 0 ? std::max(1, px(symbol.width * viewport_.scale)) : 0);
+        if (SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, symbol.text.c_str(), c, wrap)) {
+            t.texture = SDL_CreateTextureFromSurface(renderer_, s);
+            t.w = s->w;
+            t.h = s->h;
+            SDL_FreeSurface(s);
+        }
+    }
+    return texts_.emplace(&symbol, t).first->second;
+}
+
+const SdlRenderer::Texture& SdlRenderer::image(const Symbol& symbol)
+{
+    auto it = images_.find(&symbol);
+    if (it != images_.end()) {
+        return it->second;
+    }
+    Texture t;
+    const std::string file = (contentDir_ / symbol.path).string();
+    t.texture = IMG_LoadTexture(renderer_, file.c_str());
+    if (t.texture == nullptr) {
+        std::cerr << "fieldguide: cannot show image " << symbol.path << ": " << IMG_GetError() << '\n';
+    } else {
+        SDL_QueryTexture(t.texture, nullptr, nullptr, &t.w, &t.h);
+        SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
+    }
+    return images_.emplace(&symbol, t).first->second;
+}
+
+const SdlRenderer::Texture& SdlRenderer::roundedShape(const Symbol& symbol, int w, int h)
+{
+    auto it = shapes_.find(&symbol);
+    if (it != shapes_.end() && it->second.w == w && it->second.h == h) {
+        return it->second;
+    }
+    Texture t{nullptr, w, h};
+    const double lineWidth = symbol.line.a > 0 && symbol.lineWidth > 0
+        ? std::max(1.0, symbol.lineWidth * viewport_.scale)
+        : 0.0;
+    if (SDL_Surface* s = paintRoundedBox(w, h, symbol.corner * viewport_.scale, lineWidth, symbol.fill, symbol.line)) {
+        t.texture = SDL_CreateTextureFromSurface(renderer_, s);
+        SDL_FreeSurface(s);
+        if (t.texture != nullptr) {
+            SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+        }
+    }
+    if (it != shapes_.end()) {
+        if (it->second.texture != nullptr) {
+            SDL_DestroyTexture(it->second.texture);
+        }
+        it->second = t;
+        return it->second;
+    }
+    return shapes_.emplace(&symbol, t).first->second;
+}
+
+void SdlRenderer::fill(const PixelRect& r, Colour c)
+{
+    if (c.a == 0 || r.w <= 0 || r.h <= 0) {
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    const SDL_Rect rect{r.x, r.y, r.w, r.h};
+    SDL_RenderFillRect(renderer_, &rect);
+}
+
+void SdlRenderer::copy(const Texture& t, const PixelRect& dst)
+{
+    if (t.texture == nullptr || !overlaps(dst, clipBounds_)) {
+        return;
+    }
+    const SDL_Rect rect{dst.x, dst.y, dst.w, dst.h};
+    SDL_RenderCopy(renderer_, t.texture, nullptr, &rect);
+}
+
+void SdlRenderer::setClip(const PixelRect& clip)
+{
+    if (clip == clip_) {
+        return;
+    }
+    clip_ = clip;
+    clipBounds_ = intersect(clip, viewport_.stageArea());
+    const SDL_Rect rect{clipBounds_.x, clipBounds_.y, clipBounds_.w, clipBounds_.h};
+    SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+void SdlRenderer::drawShape(const DrawItem& item)
+{
+    const Symbol& s = *item.symbol;
+    const double scale = viewport_.scale;
+    if (s.corner > 0) {
+        const PixelRect dst{px(viewport_.toPixelX(item.x)), px(viewport_.toPixelY(item.y)),
+            std::max(1, px(s.width * scale)), std::max(1, px(s.height * scale))};
+        if (overlaps(dst, clipBounds_)) {
+            copy(roundedShape(s, dst.w, dst.h), dst);
+        }
+        return;
+    }
+    const PixelRect r = viewport_.toPixels(Rect{item.x, item.y, s.width, s.height});
+    if (!overlaps(r, clipBounds_)) {
+        return;
+    }
+    fill(r, s.fill);
+    if (s.lineWidth > 0 && s.line.a > 0) {
+        const int lw = std::min({std::max(1, px(s.lineWidth * scale)), (r.w + 1) / 2, (r.h + 1) / 2});
+        fill({r.x, r.y, r.w, lw}, s.line);
+        fill({r.x, r.y + r.h - lw, r.w, lw}, s.line);
+        fill({r.x, r.y + lw, lw, r.h - 2 * lw}, s.line);
+        fill({r.x + r.w - lw, r.y + lw, lw, r.h - 2 * lw}, s.line);
+    }
+}
+
+void SdlRenderer::drawText(const DrawItem& item)
+{
+    const Symbol& s = *item.symbol;
+    const Texture& t = text(s);
+    if (t.texture == nullptr) {
+        return;
+    }
+    double left = viewport_.toPixelX(item.x);
+    if (s.width > 0) {
+        const double spare = s.width * viewport_.scale - t.w;
+        left += s.align == TextAlign::Center ? spare / 2 : s.align == TextAlign::Right ? spare : 0;
+    }
+    copy(t, {px(left), px(viewport_.toPixelY(item.y)), t.w, t.h});
+}
+
+void SdlRenderer::drawImage(const DrawItem& item)
+{
+    const Symbol& s = *item.symbol;
+    const Texture& t = image(s);
+    // A box left at zero takes the picture's own size.
+    const double w = s.width > 0 ? s.width : t.w;
+    const double h = s.height > 0 ? s.height : t.h;
+    copy(t, viewport_.toPixels(Rect{item.x, item.y, w, h}));
+}
+
+void SdlRenderer::draw(const std::vector<DrawItem>& items, Colour background)
+{
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clip_ = {};
+    clipBounds_ = {};
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    background.a = 255;
+    fill(viewport_.stageArea(), background);
+    for (const DrawItem& item : items) {
+        setClip(viewport_.toPixels(item.clip));
+        if (clipBounds_.w <= 0 || clipBounds_.h <= 0) {
+            continue;
+        }
+        switch (item.symbol->kind) {
+        case SymbolKind::Shape: drawShape(item); break;
+        case SymbolKind::Text: drawText(item); break;
+        case SymbolKind::Image: drawImage(item); break;
+        default: break;
+        }
+    }
+}
+
+bool SdlRenderer::saveScreenshot(const std::string& path, std::string& error)
+{
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clip_ = {};
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
+    if (shot == nullptr) {
+        error = SDL_GetError();
+        return false;
+    }
+    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0;
+    if (!ok) {
+        error = SDL_GetError();
+    } else if (IMG_SavePNG(shot, path.c_str()) != 0) {
+        error = IMG_GetError();
+        ok = false;
+    }
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+} // namespace fg

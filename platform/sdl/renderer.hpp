@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/content/symbol.hpp"
+#include "platform/sdl/draw_list.hpp"
+#include "platform/sdl/viewport.hpp"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace fg {
+
+// Draws a draw list on an SDL renderer. Texts, images and rounded shapes become textures once,
+// at the size they show at on the window, and are drawn from the cache every frame after.
+class SdlRenderer {
+public:
+    SdlRenderer(SDL_Renderer* renderer, std::filesystem::path contentDir);
+    ~SdlRenderer();
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    // A new scale makes the cached texts and shapes over again, so that they stay crisp.
+    void setViewport(const Viewport& viewport);
+    [[nodiscard]] const Viewport& viewport() const { return viewport_; }
+
+    void draw(const std::vector<DrawItem>& items, Colour background);
+    // Saves what was drawn last, before it is presented, as a PNG file.
+    bool saveScreenshot(const std::string& path, std::string& error);
+    // Forgets every texture, after the renderer has lost them.
+    void dropTextures();
+
+private:
+    struct Texture {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+    };
+
+    const Texture& text(const Symbol& symbol);
+    const Texture& image(const Symbol& symbol);
+    const Texture& roundedShape(const Symbol& symbol, int w, int h);
+    void drawShape(const DrawItem& item);
+    void drawText(const DrawItem& item);
+    void drawImage(const DrawItem& item);
+    void fill(const PixelRect& r, Colour c);
+    void copy(const Texture& t, const PixelRect& dst);
+    void setClip(const PixelRect& clip);
+    TTF_Font* font(bool bold, int pixels);
+    static void release(std::unordered_map<const Symbol*, Texture>& cache);
+
+    SDL_Renderer* renderer_;
+    std::filesystem::path contentDir_;
+    Viewport viewport_;
+    PixelRect clip_;
+    PixelRect clipBounds_; // clip_ cut to the stage area, for culling
+    std::unordered_map<const Symbol*, Texture> texts_;
+    std::unordered_map<const Symbol*, Texture> images_;
+    std::unordered_map<const Symbol*, Texture> shapes_;
+    TTF_Font* fonts_[2] = {nullptr, nullptr}; // regular, bold
+    bool fontFailed_[2] = {false, false};
+};
+
+} // namespace fg

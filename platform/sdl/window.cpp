@@ -1,0 +1,344 @@
+#include "platform/sdl/window.hpp"
+
+#include "platform/display/stage.hpp"
+#include "platform/headless/driver.hpp"
+#include "platform/sdl/draw_list.hpp"
+#include "platform/sdl/frame_clock.hpp"
+#include "platform/sdl/input.hpp"
+#include "platform/sdl/renderer.hpp"
+#include "platform/sdl/sdl_mixer.hpp"
+#include "platform/services/services.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace fg {
+
+namespace {
+
+std::uint64_t nowNs()
+{
+    return static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count());
+}
+
+bool envIs(const char* name, const char* value)
+{
+    const char* v = std::getenv(name);
+    return v != nullptr && std::strcmp(v, value) == 0;
+}
+
+// Ends SDL and its helper libraries however the run ends.
+struct SdlSession {
+    bool ttf = false;
+    bool image = false;
+    SdlSession() = default;
+    SdlSession(const SdlSession&) = delete;
+    SdlSession& operator=(const SdlSession&) = delete;
+    ~SdlSession()
+    {
+        if (image) {
+            IMG_Quit();
+        }
+        if (ttf) {
+            TTF_Quit();
+        }
+        SDL_Quit();
+    }
+};
+
+struct WindowDeleter {
+    void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+};
+struct RendererDeleter {
+    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+};
+
+// A phone-sized screen of cached textures draws in about a millisecond on the CPU, so the app
+// draws with SDL's software renderer straight into the window unless SDL_RENDER_DRIVER names
+// another: loading a GPU driver would cost more start-up time and memory than it could save.
+// FG_SOFTWARE_RENDERER=1 insists on software whatever SDL_RENDER_DRIVER says.
+void chooseRenderer()
+{
+    const char* asked = std::getenv("SDL_RENDER_DRIVER");
+    if (envIs("FG_SOFTWARE_RENDERER", "1") || asked == nullptr || *asked == '\0' ||
+        std::strcmp(asked, "software") == 0) {
+        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
+        // The window's pixels go to the display as they are, not through a GPU texture.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+}
+
+bool readScript(const std::string& file, std::vector<std::string>& lines)
+{
+    std::ifstream in(file);
+    if (!in) {
+        return false;
+    }
+    std::string line;
+    while (std::getline(in, line)) {
+        lines.push_back(line);
+    }
+    return true;
+}
+
+// The app in its window: one run from the first frame to the end.
+class WindowRun {
+public:
+    WindowRun(SDL_Window* window, SDL_Renderer* renderer, std::shared_ptr<const Library> library,
+        const Registry& registry, const WindowOptions& options, std::vector<std::string> script)
+        : window_(window), sdl_(renderer), options_(options), script_(std::move(script)), mixer_(library->dir()),
+          recording_(&desktop_), stage_(library, registry,
+                                      {mixer_, options.script.empty() ? static_cast<Browser&>(desktop_) : recording_,
+                                          exit_}),
+          driver_(stage_, mixer_, recording_, exit_), renderer_(renderer, library->dir()),
+          background_(library->stage().background)
+    {
+    }
+
+    int run();
+
+private:
+    [[nodiscard]] bool scriptDone() const { return next_ >= script_.size(); }
+    // Input from the window reaches the app once no script is driving it.
+    [[nodiscard]] bool inputLive() const
+    {
+        return scriptDone() && options_.screenshot.empty() && options_.benchFrames == 0;
+    }
+    void updateViewport();
+    // Applies one window event; false when the window was closed.
+    bool handle(const SDL_Event& event);
+    void present();
+    int bench();
+    int screenshot();
+
+    SDL_Window* window_;
+    SDL_Renderer* sdl_;
+    const WindowOptions& options_;
+    std::vector<std::string> script_;
+    std::size_t next_ = 0;
+    SdlMixer mixer_;
+    DesktopBrowser desktop_;
+    RecordingBrowser recording_;
+    Exit exit_;
+    Stage stage_;
+    Driver driver_;
+    SdlRenderer renderer_;
+    Colour background_;
+    InputMapper input_;
+    int windowW_ = 0, windowH_ = 0;
+    std::vector<DrawItem> items_;
+    std::vector<DrawItem> shown_;
+    bool dirty_ = true;
+};
+
+void WindowRun::updateViewport()
+{
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(sdl_, &outW, &outH);
+    SDL_GetWindowSize(window_, &windowW_, &windowH_);
+    renderer_.setViewport(Viewport::fit(stage_.width(), stage_.height(), outW, outH));
+    dirty_ = true;
+}
+
+bool WindowRun::handle(const SDL_Event& event)
+{
+    using Kind = InputAction::Kind;
+    const InputAction a = input_.translate(event, renderer_.viewport(), windowW_, windowH_);
+    const bool live = inputLive();
+    switch (a.kind) {
+    case Kind::None: break;
+    case Kind::Quit: return false;
+    case Kind::Resized: updateViewport(); break;
+    case Kind::Redraw: dirty_ = true; break;
+    case Kind::Reset:
+        renderer_.dropTextures();
+        dirty_ = true;
+        break;
+    case Kind::PointerDown:
+        if (live) {
+            stage_.pointerMove(a.x, a.y);
+            stage_.pointerDown(a.x, a.y);
+        }
+        break;
+    case Kind::PointerMove:
+        if (live) {
+            stage_.pointerMove(a.x, a.y);
+        }
+        break;
+    case Kind::PointerUp:
+        if (live) {
+            stage_.pointerUp(a.x, a.y);
+        }
+        break;
+    case Kind::KeyDown:
+        if (live) {
+            stage_.keyDown(a.code);
+        }
+        break;
+    case Kind::KeyUp:
+        if (live) {
+            stage_.keyUp(a.code);
+        }
+        break;
+    }
+    return true;
+}
+
+void WindowRun::present()
+{
+    collectDrawList(stage_, items_);
+    if (!dirty_ && items_ == shown_) {
+        return;
+    }
+    renderer_.draw(items_, background_);
+    SDL_RenderPresent(sdl_);
+    shown_.swap(items_);
+    dirty_ = false;
+}
+
+int WindowRun::screenshot()
+{
+    collectDrawList(stage_, items_);
+    renderer_.draw(items_, background_);
+    std::string error;
+    if (!renderer_.saveScreenshot(options_.screenshot, error)) {
+        std::cerr << "fieldguide: cannot save " << options_.screenshot << ": " << error << '\n';
+        return 1;
+    }
+    SDL_RenderPresent(sdl_);
+    return driver_.exitCode();
+}
+
+int WindowRun::bench()
+{
+    std::vector<double> micros;
+    micros.reserve(static_cast<std::size_t>(options_.benchFrames));
+    for (long i = 0; i < options_.benchFrames; ++i) {
+        SDL_PumpEvents();
+        if (SDL_HasEvent(SDL_QUIT)) {
+            return 0;
+        }
+        const std::uint64_t start = nowNs();
+        collectDrawList(stage_, items_);
+        renderer_.draw(items_, background_);
+        SDL_RenderPresent(sdl_);
+        micros.push_back(static_cast<double>(nowNs() - start) / 1000.0);
+    }
+    std::nth_element(micros.begin(), micros.begin() + static_cast<long>(micros.size() / 2), micros.end());
+    std::cout << "frame median: " << static_cast<long>(micros[micros.size() / 2]) << " us" << std::endl;
+    return driver_.exitCode();
+}
+
+int WindowRun::run()
+{
+    stage_.start();
+    if (exit_.requested()) {
+        return exit_.code();
+    }
+    updateViewport();
+    const bool exitAfterFirstFrame = envIs("FG_EXIT_AFTER_FIRST_FRAME", "1");
+    const bool endsAfterScript = !options_.screenshot.empty() || options_.benchFrames > 0;
+    FrameClock clock(stage_.fps(), nowNs());
+    for (;;) {
+        SDL_Event event;
+        const int wait = clock.waitMs(nowNs());
+        int got = wait > 0 ? SDL_WaitEventTimeout(&event, wait) : SDL_PollEvent(&event);
+        while (got != 0) {
+            if (!handle(event)) {
+                return script_.empty() ? 0 : driver_.exitCode();
+            }
+            if (exit_.requested()) {
+                return exit_.code();
+            }
+            got = SDL_PollEvent(&event);
+        }
+        const int steps = clock.due(nowNs());
+        if (steps == 0) {
+            continue;
+        }
+        for (int i = 0; i < steps; ++i) {
+            stage_.tick();
+            if (exit_.requested()) {
+                return exit_.code();
+            }
+        }
+        if (!scriptDone() && !driver_.execute(script_[next_++], std::cout)) {
+            return driver_.exitCode();
+        }
+        if (scriptDone() && endsAfterScript) {
+            if (!options_.screenshot.empty()) {
+                const int code = screenshot();
+                if (code != 0 || options_.benchFrames == 0) {
+                    return code;
+                }
+            }
+            return bench();
+        }
+        present();
+        if (exitAfterFirstFrame) {
+            return 0;
+        }
+        // The device opens once the first frame shows: finding out that there is none can take a while.
+        mixer_.open();
+    }
+}
+
+} // namespace
+
+int runWindow(std::shared_ptr<const Library> library, const Registry& registry, const WindowOptions& options)
+{
+    std::vector<std::string> script;
+    if (!options.script.empty() && !readScript(options.script, script)) {
+        std::cerr << "fieldguide: cannot read " << options.script << '\n';
+        return 1;
+    }
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    chooseRenderer();
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::cerr << "fieldguide: no display: " << SDL_GetError() << '\n';
+        return 1;
+    }
+    SdlSession session;
+    session.ttf = TTF_Init() == 0;
+    if (!session.ttf) {
+        std::cerr << "fieldguide: cannot show text: " << TTF_GetError() << '\n';
+    }
+    session.image = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+
+    const StageInfo& info = library->stage();
+    PixelRect size{0, 0, info.width, info.height};
+    SDL_Rect usable;
+    // Benchmarks draw the stage at its own size, so that their figures compare across screens.
+    if (options.benchFrames == 0 && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        size = initialWindowSize(info.width, info.height, usable.w, usable.h);
+    }
+    std::unique_ptr<SDL_Window, WindowDeleter> window(SDL_CreateWindow("Field guide", SDL_WINDOWPOS_CENTERED,
+        SDL_WINDOWPOS_CENTERED, size.w, size.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window) {
+        std::cerr << "fieldguide: no display: " << SDL_GetError() << '\n';
+        return 1;
+    }
+    std::unique_ptr<SDL_Renderer, RendererDeleter> renderer(SDL_CreateRenderer(window.get(), -1, 0));
+    if (!renderer) {
+        std::cerr << "fieldguide: cannot draw in the window: " << SDL_GetError() << '\n';
+        return 1;
+    }
+    SDL_StopTextInput();
+    WindowRun run(window.get(), renderer.get(), std::move(library), registry, options, std::move(script));
+    return run.run();
+}
+
+} // namespace fg

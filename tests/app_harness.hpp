@@ -1,0 +1,125 @@
+#pragma once
+
+// The shipped app, started headless on the shipped content and driven through the command driver.
+
+#include "app/app.hpp"
+#include "platform/content/library.hpp"
+#include "platform/headless/driver.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace fg::testing {
+
+inline const Registry& appRegistry()
+{
+    static const Registry registry = [] {
+        Registry r;
+        registerApp(r);
+        return r;
+    }();
+    return registry;
+}
+
+inline std::shared_ptr<const Library> appContent()
+{
+    static const std::shared_ptr<const Library> library = [] {
+        auto loaded = loadContent(FG_CONTENT_DIR, appRegistry().needs());
+        for (const auto& p : loaded.problems) {
+            ADD_FAILURE() << p.line();
+        }
+        return loaded.library;
+    }();
+    return library;
+}
+
+class App {
+public:
+    App()
+        : stage_(appContent(), appRegistry(), {mixer_, browser_, exit_})
+        , driver_(stage_, mixer_, browser_, exit_)
+    {
+        stage_.start();
+    }
+
+    // Runs driver commands, one a line, and returns what they print.
+    std::string run(const std::string& commands)
+    {
+        std::ostringstream out;
+        std::istringstream in(commands);
+        std::string line;
+        while (std::getline(in, line)) {
+            driver_.execute(line, out);
+        }
+        return out.str();
+    }
+
+    std::string screen()
+    {
+        const Clip& root = stage_.root();
+        return root.currentLabel().empty() ? std::to_string(root.currentFrame()) : root.currentLabel();
+    }
+
+    // A click as a finger makes it; fails the test when the object cannot be clicked.
+    void click(const std::string& path)
+    {
+        const std::string out = run("click " + path);
+        ASSERT_EQ(out, "ok\n") << "click " << path << " on " << screen();
+    }
+
+    // Test set-up: the root shows a screen, as if a button had sent it there.
+    void show(const std::string& label)
+    {
+        if (label == "1") {
+            stage_.root().gotoAndStop(1);
+        } else {
+            stage_.root().gotoAndStop(label);
+        }
+        ASSERT_EQ(screen(), label);
+    }
+
+    DisplayObject* find(const std::string& path)
+    {
+        std::string error;
+        return driver_.find(path, error);
+    }
+
+    // Drags with a held finger from one point to another over some frames, holds it there, then lets
+    // go and lets the content settle. A press that starts on a button and ends over it is a click.
+    void drag(double x, double fromY, double toY, int settleTicks = 90, int steps = 20, int holdTicks = 40)
+    {
+        stage_.pointerMove(x, fromY);
+        stage_.pointerDown(x, fromY);
+        for (int i = 1; i <= steps; ++i) {
+            stage_.pointerMove(x, fromY + (toY - fromY) * i / steps);
+            stage_.tick();
+        }
+        for (int i = 0; i < holdTicks; ++i) {
+            stage_.tick();
+        }
+        stage_.pointerUp(x, toY);
+        for (int i = 0; i < settleTicks; ++i) {
+            stage_.tick();
+        }
+    }
+
+    // A quick flick: the finger lets go before the list has caught up, so nothing under it is clicked.
+    void flick(double x, double fromY, double toY) { drag(x, fromY, toY, 90, 3, 0); }
+
+    Stage& stage() { return stage_; }
+    RecordingMixer& mixer() { return mixer_; }
+    RecordingBrowser& browser() { return browser_; }
+    Exit& exitService() { return exit_; }
+
+private:
+    RecordingMixer mixer_;
+    RecordingBrowser browser_;
+    Exit exit_;
+    Stage stage_;
+    Driver driver_;
+};
+
+} // namespace fg::testing

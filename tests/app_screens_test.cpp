@@ -1,0 +1,307 @@
+// What arriving on a screen does: silence, wiring that never doubles, lists that scroll, the options
+// panel and the outside links.
+#include "app_harness.hpp"
+
+#include "platform/display/keys.hpp"
+
+#include <gmock/gmock.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <unistd.h>
+
+namespace fg::testing {
+namespace {
+
+using ::testing::HasSubstr;
+
+const std::set<std::string> kSilentScreens = [] {
+    std::set<std::string> s = {"AmphibianMenu", "ReptileMenu", "FishMenu", "BirdMenuB", "MammalMenu", "SalamanderMenu",
+        "FrogMenu", "SnakeMenu", "TurtleMenu", "LizardMenu", "RodentsMenu", "BatMenu", "RabbitMenu", "UngulateMenu",
+        "CarnivoreMenu", "DuckMenu", "LoonMenu", "SandpiperMenu", "RailMenu", "GullMenu", "HeronMenu", "HawkMenu",
+        "OwlMenu", "GrouseMenu", "WoodpeckerMenu", "KingfisherMenu", "SongbirdMenu", "JayMenu", "SalmonMenu",
+        "MinnowMenu", "SuckerMenu", "SculpinMenu", "PikeBassMenu", "MitigationMenu", "Observation", "Activities",
+        "Count", "Tracks", "Adopt", "Tovash", "Journal", "Fun", "Loon", "Sandpiper", "Snipe", "Curlew", "Killdeer",
+        "Coot", "RingBilledGull", "CaliforniaGull", "GreatBlueHeron", "Pelican", "Cormorant", "Osprey", "Eagle",
+        "Harrier", "Redtail", "Prairie", "Peregrine", "GHOwl", "LEOwl", "Short-Ear", "Pygmy", "Screech", "RuffedGrouse",
+        "Sapsucker", "Downy", "Hairy", "Flicker", "Pileated", "Kingfisher", "WillowFlycatcher", "EasternKingbird",
+        "TreeSwallow", "BankSwallow", "CliffSwallow", "RoughWingedSwallow", "VioletGreenSwallow",
+        "BlackCappedChickadee", "HouseWren", "CanyonWren", "Swainson'sThrush", "TownsendsSolitaire", "GrayCatbird",
+        "Cowbird", "Oriole", "Goldfinch", "Dipper", "Waxwing", "Warbler", "Redwing", "Yellowheaded", "Crow", "Magpie",
+        "Nutcracker", "Raven"};
+    return s;
+}();
+
+// Every frame of the root that bears a label, plus frame 1.
+std::vector<std::string> allScreens()
+{
+    std::vector<std::string> screens = {"1"};
+    for (const auto& [label, frame] : appContent()->root().labels) {
+        screens.push_back(label);
+    }
+    return screens;
+}
+
+TEST(Screens, TheRootHasItsScreensOnTheirFrames)
+{
+    const Symbol& root = appContent()->root();
+    EXPECT_EQ(root.frames, 446);
+    EXPECT_EQ(root.labels.size(), 190U);
+    const std::vector<std::pair<std::string, int>> some = {{"StartMenu2", 3}, {"FieldGuideMenu", 9}, {"BirdMenuB", 30},
+        {"HawkMenu", 203}, {"Osprey", 204}, {"Short-Ear", 217}, {"Swainson'sThrush", 250}, {"SalmonMenu", 299},
+        {"BullTrout", 302}, {"MitigationMenu", 359}, {"LLB1", 364}, {"LFR1", 370}, {"TovashPronounce2", 384},
+        {"Observation", 421}, {"Fun", 446}};
+    for (const auto& [label, frame] : some) {
+        EXPECT_EQ(root.labelFrame(label), frame) << label;
+    }
+}
+
+TEST(Screens, ASoundPlayingBeforeAMoveStopsExactlyOnTheSilentScreens)
+{
+    int silent = 0;
+    int quiet = 0;
+    for (const auto& screen : allScreens()) {
+        App app;
+        app.show(screen == "StartMenu2" ? "FieldGuideMenu" : "StartMenu2");
+        app.run("play\n");
+        app.show(screen);
+        const bool silenced = app.run("sounds\n") == "sounds 0\n";
+        EXPECT_EQ(silenced, kSilentScreens.count(screen) == 1) << screen;
+        (silenced ? silent : quiet) += 1;
+    }
+    EXPECT_EQ(silent, 96);
+    EXPECT_EQ(quiet, 95);
+}
+
+TEST(Screens, AButtonWiredOnEveryVisitActsOncePerClick)
+{
+    App app;
+    for (int i = 0; i < 3; ++i) {
+        app.show("FieldGuideMenu");
+        app.show("StartMenu2");
+    }
+    EXPECT_EQ(app.find("//GoToVTRC")->listenerCount(EventType::Click), 1);
+    app.click("//GoToVTRC");
+    EXPECT_EQ(app.run("opened\n"), "open _blank https://www.example.org/\nopened 1\n");
+
+    for (int i = 0; i < 3; ++i) {
+        app.show("HawkMenu");
+        app.show("Osprey");
+    }
+    app.show("HawkMenu");
+    app.show("HawkMenu");
+    EXPECT_EQ(app.find("//OspreyChoiceBtn")->listenerCount(EventType::Click), 1);
+}
+
+TEST(Screens, AScrolledListCreatedAfreshStandsAtItsAuthoredY)
+{
+    const std::vector<std::pair<std::string, std::string>> lists = {{"BirdMenuB", "BirdMenuScroller"},
+        {"RodentsMenu", "rodentMenu"}, {"CarnivoreMenu", "carnivoreMenu"}, {"DuckMenu", "DuckMenu"},
+        {"SongbirdMenu", "SongBirdMenuScroller"}, {"MitigationMenu", "MitigationMenu"}, {"Count", "SpeciesCount"},
+        {"Tracks", "TrackID"}, {"Adopt", "AdoptArea"}, {"Tovash", "LearnTovash"}, {"Journal", "WriteJournal"},
+        {"Fun", "HaveFun"}};
+    for (const auto& [screen, list] : lists) {
+        SCOPED_TRACE(screen);
+        App app;
+        app.show(screen);
+        const double authored = app.find(list)->y();
+        app.drag(240, 600, 300, 5, 3, 0); // leave in the middle of the easing
+        EXPECT_LT(app.find(list)->y(), authored - 50);
+        app.show("StartMenu2");
+        app.show(screen);
+        EXPECT_EQ(app.find(list)->y(), authored);
+        app.run("tick 30\n");
+        EXPECT_EQ(app.find(list)->y(), authored) << "no drag left over from the last visit";
+    }
+}
+
+TEST(Screens, ScrolledListsSettleWithinTheirBounds)
+{
+    struct Case {
+        std::string screen, list;
+        double upper, lower;
+    };
+    const std::vector<Case> cases = {{"BirdMenuB", "BirdMenuScroller", 175, -700},
+        {"CarnivoreMenu", "carnivoreMenu", 250, -400}, {"DuckMenu", "DuckMenu", 250, -550},
+        {"MitigationMenu", "MitigationMenu", 300, -300}, {"Journal", "WriteJournal", 300, -1500}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        App app;
+        app.show(c.screen);
+        for (int i = 0; i < 8; ++i) {
+            app.flick(240, 600, 250);
+        }
+        app.run("tick 400\n");
+        EXPECT_NEAR(app.find(c.list)->y(), c.lower, 1.0);
+        for (int i = 0; i < 8; ++i) {
+            app.flick(240, 330, 660);
+        }
+        app.run("tick 400\n");
+        EXPECT_NEAR(app.find(c.list)->y(), c.upper, 1.0);
+    }
+}
+
+TEST(Screens, APressedChoiceOfAScrolledListDragsItAndActsOnlyWhenReleasedOverIt)
+{
+    App app;
+    app.show("BirdMenuB");
+    auto* list = app.find("BirdMenuScroller");
+    auto* choice = app.find("//GTLoon");
+    const Rect area = app.stage().visibleHitArea(*choice);
+    const double x = area.x + area.w / 2;
+    const double y = area.y + area.h / 2;
+    const double before = list->y();
+
+    // Held and moved 30 units up: the list follows, and the release over the moved choice opens it.
+    app.stage().pointerMove(x, y);
+    app.stage().pointerDown(x, y);
+    for (int i = 0; i < 60; ++i) {
+        app.stage().pointerMove(x, y - 30);
+        app.stage().tick();
+    }
+    EXPECT_NEAR(list->y(), before - 30, 1.0);
+    const Rect moved = app.stage().visibleHitArea(*choice);
+    app.stage().pointerUp(x, moved.y + moved.h / 2);
+    EXPECT_EQ(app.screen(), "LoonMenu");
+
+    // Released elsewhere it only ends the drag.
+    App other;
+    other.show("BirdMenuB");
+    auto* loon = other.find("//GTLoon");
+    const Rect r = other.stage().visibleHitArea(*loon);
+    other.stage().pointerDown(r.x + r.w / 2, r.y + r.h / 2);
+    other.stage().pointerMove(r.x + r.w / 2, r.y + r.h / 2 + 200);
+    other.stage().tick();
+    other.stage().pointerUp(r.x + r.w / 2, r.y + r.h / 2 + 200);
+    EXPECT_EQ(other.screen(), "BirdMenuB");
+}
+
+TEST(Screens, TheBirdIdClipStopsAndSilencesWhenCreated)
+{
+    App app;
+    app.show("FieldGuideMenu");
+    app.run("play\n");
+    app.show("BirdMenuB");
+    EXPECT_EQ(app.run("sounds\n"), "sounds 0\n");
+    EXPECT_THAT(app.run("tree\n"), HasSubstr("BirdIDSlider_39"));
+}
+
+constexpr int kMenuKey = kMenuKeyCode;
+
+TEST(OptionsPanel, TheMenuKeyTogglesThePanelAndItsExit)
+{
+    App app;
+    const std::string key = "key " + std::to_string(kMenuKey) + "\n";
+    EXPECT_EQ(app.run("visible options_mc\n"), "visible false\n");
+    app.click("//GoToID");
+    app.run(key);
+    EXPECT_EQ(app.run("visible options_mc\n"), "visible true\n");
+    EXPECT_EQ(app.stage().root().children().back()->name(), "options_mc") << "brought in front of everything";
+    app.run(key);
+    EXPECT_EQ(app.run("visible options_mc\n"), "visible false\n");
+    EXPECT_EQ(app.find("options_mc/Exit_btn")->listenerCount(EventType::Click), 0) << "hidden, the exit goes";
+    app.run("key 95\n");
+    EXPECT_EQ(app.find("options_mc/Exit_btn")->listenerCount(EventType::Click), 1);
+
+    // Shown, it stays shown from screen to screen, and its exit ends the app with code 0.
+    app.click("//GoToBird");
+    EXPECT_EQ(app.run("visible options_mc\n"), "visible true\n");
+    EXPECT_EQ(app.run("click options_mc/Exit_btn\n"), "ok\nexit 0\n");
+    EXPECT_TRUE(app.exitService().requested());
+    EXPECT_EQ(app.exitService().code(), 0);
+}
+
+TEST(OptionsPanel, OnlyMenuKeyReleasesCountAndOtherKeysDoNothing)
+{
+    App app;
+    for (int code : {4, 27, 13, 96, 94, 82}) {
+        app.run("key " + std::to_string(code) + "\n");
+    }
+    EXPECT_EQ(app.run("visible options_mc\n"), "visible false\n");
+    app.stage().keyDown(kMenuKey);
+    EXPECT_EQ(app.run("visible options_mc\n"), "visible false\n") << "held down, nothing yet";
+    app.stage().keyUp(kMenuKey);
+    EXPECT_EQ(app.run("visible options_mc\n"), "visible true\n");
+}
+
+TEST(OptionsPanel, FrameOneHidesThePanelAndKeepsOneExitHandler)
+{
+    App app;
+    app.show("TovashPronounce1");
+    app.run("key 95\n");
+    EXPECT_EQ(app.run("visible options_mc\n"), "visible true\n");
+    app.click("//coverRtn_btn");
+    EXPECT_EQ(app.screen(), "1");
+    EXPECT_EQ(app.run("visible options_mc\n"), "visible false\n");
+    EXPECT_THAT(app.run("click options_mc/Exit_btn\n"), HasSubstr("error: "));
+    EXPECT_FALSE(app.exitService().requested());
+    app.run("key 95\n");
+    EXPECT_EQ(app.find("options_mc/Exit_btn")->listenerCount(EventType::Click), 1);
+    EXPECT_EQ(app.stage().listenerCount(EventType::KeyUp), 1) << "one menu-key handler for the run";
+    EXPECT_EQ(app.run("click options_mc/Exit_btn\n"), "ok\nexit 0\n");
+}
+
+TEST(OutsideLinks, EachButtonOpensItsAddressOnceWithItsWindowName)
+{
+    App app;
+    app.click("//GoToVTRC");
+    EXPECT_EQ(app.run("opened\n"), "open _blank https://www.example.org/\nopened 1\n");
+    app.click("//GoToObserve");
+    app.click("//maps_btn");
+    app.click("//Observ_btn");
+    app.click("//maps_btn");
+    EXPECT_EQ(app.run("opened\nscreen\n"),
+        "open - https://maps.google.com/?z=11&t=k&ll=49.00000,-117.50000\n"
+        "open _blank https://www.example.org/Submit/index.php\n"
+        "open - https://maps.google.com/?z=11&t=k&ll=49.00000,-117.50000\n"
+        "opened 3\nscreen Observation 421\n");
+    app.click("//coverRtn_btn");
+    app.click("//GoToVTRC");
+    EXPECT_EQ(app.run("opened\n"), "open _blank https://www.example.org/\nopened 1\n");
+}
+
+// The shipped content passes the check, and loses it with a precise line when one name the shell uses goes.
+TEST(ContentCheck, RemovingALabelOrANamedObjectIsReportedPrecisely)
+{
+    namespace fs = std::filesystem;
+    struct Case {
+        std::string file, from, to, line;
+    };
+    const std::vector<Case> cases = {
+        {"library/AppRoot.json", "\"HawkMenu\":", "\"HawkMenuGone\":",
+            "library/AppRoot.json: label \"HawkMenu\": missing (class AppRoot uses it)"},
+        {"library/BirdMenuScroller_34.json", "\"name\": \"GTHawk\"", "\"name\": \"GTHawkGone\"",
+            "library/BirdMenuScroller_34.json: frame 1 'GTHawk': missing named object (class BirdMenuScroller_34 "
+            "uses it)"},
+        {"library/AppRoot.json", "\"name\": \"OspreyChoiceBtn\"", "\"name\": \"OspreyGone\"",
+            "library/AppRoot.json: frame 203 'OspreyChoiceBtn': missing named object (class AppRoot uses it)"},
+    };
+    for (const auto& c : cases) {
+        const fs::path dir = fs::temp_directory_path() / ("fieldguide-check-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::copy(FG_CONTENT_DIR, dir, fs::copy_options::recursive);
+        std::ifstream in(dir / c.file);
+        std::stringstream text;
+        text << in.rdbuf();
+        in.close();
+        std::string s = text.str();
+        const auto at = s.find(c.from);
+        ASSERT_NE(at, std::string::npos) << c.from;
+        s.replace(at, c.from.size(), c.to);
+        std::ofstream(dir / c.file) << s;
+        const auto loaded = loadContent(dir, appRegistry().needs());
+        EXPECT_EQ(loaded.library, nullptr);
+        std::vector<std::string> lines;
+        for (const auto& p : loaded.problems) {
+            lines.push_back(p.line());
+        }
+        EXPECT_THAT(lines, ::testing::ElementsAre(c.line));
+        fs::remove_all(dir);
+    }
+}
+
+} // namespace
+} // namespace fg::testing

@@ -1,0 +1,273 @@
+// DragScroller driven by stage events: a holder clip at y 200 whose frame 1 sets up its content,
+// authored at y -12.7 and 300 units tall; a 200 x 60 button sits inside it at content y 100.
+#include "common/drag_scroller.hpp"
+#include "platform/content/library.hpp"
+#include "platform/display/stage.hpp"
+#include "platform/services/services.hpp"
+#include "platform/sound/mixer.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fg {
+namespace {
+
+struct Bounds {
+    std::int32_t ease = 6;
+    std::int32_t upper = 150;
+    std::int32_t lower = -300;
+};
+
+class HolderBehaviour final : public Behaviour {
+public:
+    HolderBehaviour(Clip& clip, const Bounds& bounds, int& clicks)
+    {
+        clip.addFrameScript(1, [this, &clip, bounds, &clicks] {
+            clip.stop();
+            auto* content = clip.childAs<Clip>("content");
+            scroll.setUp(clip, *content, bounds.ease, bounds.upper, bounds.lower);
+            content->child("item_btn")->addListener(EventType::Click, {this, 0}, [&clicks](const Event&) { ++clicks; });
+        });
+        clip.addFrameScript(2, [&clip] { clip.stop(); });
+    }
+    DragScroller scroll;
+};
+
+// Keys the fixture's root answers: they stand in for the app's moves between screens and states.
+enum ScrollKey { kList = 1, kElsewhere = 2, kHolderOther = 3, kHolderShown = 4 };
+
+class RootBehaviour final : public Behaviour {
+public:
+    explicit RootBehaviour(Clip& root)
+    {
+        for (int f = 1; f <= root.totalFrames(); ++f) {
+            root.addFrameScript(f, [&root] { root.stop(); });
+        }
+        root.stage().addListener(EventType::KeyUp, {this, 0}, [&root](const Event& e) {
+            auto* holder = root.childAs<Clip>("holder");
+            switch (e.keyCode) {
+            case kList: root.gotoAndStop("List"); break;
+            case kElsewhere: root.gotoAndStop("Elsewhere"); break;
+            case kHolderOther: holder->gotoAndStop("Other"); break;
+            case kHolderShown: holder->gotoAndStop("Shown"); break;
+            default: break;
+            }
+        });
+    }
+};
+
+constexpr double kHolderY = 200; // the holder's place on the stage, from the fixture
+
+struct ScrollWorld {
+    explicit ScrollWorld(Bounds b = {}) : bounds(b)
+    {
+        registry.add("ScrollRoot", [](Clip& c) { return std::make_unique<RootBehaviour>(c); });
+        registry.add("Holder", [this](Clip& c) { return std::make_unique<HolderBehaviour>(c, bounds, clicks); });
+        auto loaded = loadContent(std::string(FG_FIXTURES_DIR) + "/scroll", registry.needs());
+        EXPECT_TRUE(loaded.problems.empty()) << loaded.problems.front().line();
+        stage = std::make_unique<Stage>(loaded.library, registry, Services{mixer, browser, exit});
+        stage->start();
+    }
+
+    [[nodiscard]] Clip* holder() const { return stage->root().childAs<Clip>("holder"); }
+    [[nodiscard]] Clip* content() const { return holder()->childAs<Clip>("content"); }
+    [[nodiscard]] DragScroller& scroll() const { return static_cast<HolderBehaviour*>(holder()->behaviour())->scroll; }
+    void ticks(int n)
+    {
+        for (int i = 0; i < n; ++i) {
+            stage->tick();
+        }
+    }
+
+    Bounds bounds;
+    int clicks = 0;
+    RecordingMixer mixer;
+    RecordingBrowser browser;
+    Exit exit;
+    Registry registry;
+    std::unique_ptr<Stage> stage;
+};
+
+// One step of a gesture, or a check of where it has led.
+struct Op {
+    enum Kind { Press, Move, Release, Tick, Y, Target, Drag } kind;
+    double x = 0, y = 0; // stage point; for Y the expected content y and its tolerance
+    int n = 1; // ticks, expected target, or expected drag flag
+};
+
+Op press(double x, double y) { return {Op::Press, x, y}; }
+Op move(double x, double y) { return {Op::Move, x, y}; }
+Op release(double x, double y) { return {Op::Release, x, y}; }
+Op tick(int n = 1) { return {Op::Tick, 0, 0, n}; }
+Op expectY(double y, double tolerance = 1e-6) { return {Op::Y, y, tolerance}; }
+Op expectTarget(int t) { return {Op::Target, 0, 0, t}; }
+Op expectDrag(bool d) { return {Op::Drag, 0, 0, d ? 1 : 0}; }
+
+struct Case {
+    const char* what;
+    Bounds bounds;
+    std::vector<Op> ops;
+};
+
+// Pointer y on the stage minus the holder's 200 is the holder's y; a press at stage y 300 on the
+// content authored at -12.7 takes the grab offset -112.7, so a pointer at stage y Y aims at Y - 312.7.
+const Case kCases[] = {
+    {"set-up takes the authored y, truncated toward zero", {},
+        {expectTarget(-12), expectY(-12.7), expectDrag(false)}},
+    {"press and release without moving moves less than one unit", {},
+        {press(300, 300), tick(5), release(300, 300), tick(60), expectY(-12.7, 1), expectTarget(-12)}},
+    {"the drag target truncates toward zero above zero", {}, {press(300, 300), move(300, 325.4), tick(), expectTarget(12)}},
+    {"the drag target truncates toward zero below zero", {}, {press(300, 300), move(300, 287), tick(), expectTarget(-25)}},
+    {"the press reads the content's y, never the pressed button's", {},
+        {press(100, 317.3), move(100, 417.3), tick(), expectTarget(87)}},
+    {"a release off every object ends the drag", {},
+        {press(300, 300), expectDrag(true), release(470, 790), expectDrag(false), move(300, 600), tick(),
+            expectTarget(-12)}},
+    {"a release on another object ends the drag", {},
+        {press(300, 300), release(100, 317.3), expectDrag(false), move(300, 600), tick(), expectTarget(-12)}},
+    {"the move comes before the clamp", {6, 0, -300},
+        {press(300, 300), move(300, 500), tick(), expectY(-12.7 + (187 + 12.7) / 6), expectTarget(0)}},
+    {"held past the upper bound it follows the pointer, released it eases back", {6, 0, -300},
+        {press(300, 300), move(300, 500), tick(300), expectY(187, 1e-3), expectTarget(0), release(300, 500),
+            tick(300), expectY(0, 1e-3)}},
+    {"held past the lower bound it follows the pointer, released it eases back", {6, 150, -50},
+        {press(300, 300), move(300, 150), tick(300), expectY(-162, 1e-3), expectTarget(-50), release(300, 150),
+            tick(300), expectY(-50, 1e-3)}},
+    {"authored above its range it slides in by itself", {6, -100, -200},
+        {tick(), expectY(-12.7 + 0.7 / 6), expectTarget(-100), tick(300), expectY(-100, 1e-3)}},
+    {"authored below its range it slides in by itself", {6, 300, 100}, {tick(300), expectY(100, 1e-3)}},
+    {"with equal bounds it follows a held pointer and returns to that y", {6, 40, 40},
+        {tick(300), expectY(40, 1e-3), press(300, 300), move(300, 200), tick(300), expectY(-60, 1e-3),
+            release(300, 200), tick(300), expectY(40, 1e-3)}},
+    {"divisor 10: 100 from the target, 90 after one tick and about 34.9 after ten", {10, 150, -300},
+        {press(300, 300), move(300, 562.7), tick(400), expectY(250), release(300, 562.7), expectTarget(150), tick(),
+            expectY(150 + 90), tick(9), expectY(150 + 34.87, 0.05)}},
+    {"divisor 6: 100 from the target, about 83.3 after one tick and 16.2 after ten", {6, 150, -300},
+        {press(300, 300), move(300, 562.7), tick(400), expectY(250), release(300, 562.7), expectTarget(150), tick(),
+            expectY(150 + 83.33, 0.005), tick(9), expectY(150 + 16.15, 0.05)}},
+};
+
+TEST(DragScroller, Cases)
+{
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        ScrollWorld w(c.bounds);
+        int step = 0;
+        for (const Op& op : c.ops) {
+            ++step;
+            switch (op.kind) {
+            case Op::Press:
+                w.stage->pointerMove(op.x, op.y);
+                w.stage->pointerDown(op.x, op.y);
+                break;
+            case Op::Move: w.stage->pointerMove(op.x, op.y); break;
+            case Op::Release: w.stage->pointerUp(op.x, op.y); break;
+            case Op::Tick: w.ticks(op.n); break;
+            case Op::Y: EXPECT_NEAR(w.content()->y(), op.x, op.y) << "step " << step; break;
+            case Op::Target: EXPECT_EQ(w.scroll().targY, op.n) << "step " << step; break;
+            case Op::Drag: EXPECT_EQ(w.scroll().drag, op.n != 0) << "step " << step; break;
+            }
+        }
+    }
+}
+
+// The y after a drag of 100 units and one tick, in a world whose holder has set up `setUps` times.
+double yAfterOneDragTick(int setUps)
+{
+    ScrollWorld w;
+    for (int i = 1; i < setUps; ++i) {
+        w.stage->keyUp(kHolderOther);
+        w.stage->keyUp(kHolderShown);
+    }
+    EXPECT_EQ(w.stage->listenerCount(EventType::Release), 1);
+    EXPECT_EQ(w.content()->listenerCount(EventType::Tick), 1);
+    EXPECT_EQ(w.content()->listenerCount(EventType::Press), 1);
+    w.stage->pointerMove(300, 300);
+    w.stage->pointerDown(300, 300);
+    w.stage->pointerMove(300, 400);
+    w.stage->tick();
+    return w.content()->y();
+}
+
+TEST(DragScroller, RepeatedSetUpsNeverDoubleAHandler)
+{
+    const double once = yAfterOneDragTick(1);
+    EXPECT_NEAR(once, -12.7 + (87 + 12.7) / 6, 1e-9);
+    EXPECT_EQ(yAfterOneDragTick(5), once);
+}
+
+TEST(DragScroller, SetUpOnReturnTakesTheContentWhereItStands)
+{
+    ScrollWorld w;
+    w.stage->pointerDown(300, 300);
+    w.stage->pointerMove(300, 400);
+    w.ticks(100);
+    // The holder's state changes with the content kept: the set-up keeps its place and clears the drag.
+    w.stage->keyUp(kHolderOther);
+    w.stage->keyUp(kHolderShown);
+    EXPECT_FALSE(w.scroll().drag);
+    EXPECT_EQ(w.scroll().targY, std::trunc(w.content()->y()));
+    EXPECT_GT(w.content()->y(), 80);
+}
+
+TEST(DragScroller, ReturningToTheScreenShowsAFreshContent)
+{
+    ScrollWorld w;
+    w.stage->pointerDown(300, 300);
+    w.stage->pointerMove(300, 400);
+    w.ticks(3);
+    w.stage->keyUp(kElsewhere);
+    w.stage->keyUp(kList);
+    EXPECT_EQ(w.content()->y(), -12.7);
+    EXPECT_EQ(w.scroll().targY, -12);
+    EXPECT_FALSE(w.scroll().drag);
+    w.ticks(30);
+    EXPECT_NEAR(w.content()->y(), -12.7, 1) << "a fresh content stands until touched";
+}
+
+TEST(DragScroller, HandlersAreHeldWeakly)
+{
+    ScrollWorld w;
+    std::weak_ptr<DisplayObject> holder = w.holder()->shared_from_this();
+    w.stage->pointerDown(300, 300);
+    EXPECT_TRUE(w.scroll().drag);
+    w.stage->keyUp(kElsewhere);
+    EXPECT_TRUE(holder.expired()) << "nothing of the scroller keeps its holder alive";
+    EXPECT_EQ(w.stage->listenerCount(EventType::Release), 0);
+    w.stage->pointerMove(300, 500);
+    w.stage->pointerUp(300, 500);
+    w.ticks(3);
+}
+
+TEST(DragScroller, ButtonInsideTheContentDragsItAndStillClicks)
+{
+    {
+        ScrollWorld w;
+        w.stage->pointerMove(100, 317.3);
+        w.stage->pointerDown(100, 317.3);
+        EXPECT_TRUE(w.scroll().drag);
+        w.stage->pointerMove(100, 347.3);
+        w.ticks(200);
+        EXPECT_NEAR(w.content()->y(), 17, 1e-3) << "the content followed the finger";
+        w.stage->pointerUp(100, 347.3);
+        EXPECT_EQ(w.clicks, 1);
+        EXPECT_FALSE(w.scroll().drag);
+    }
+    for (auto [x, y] : {std::pair{300.0, 317.3}, std::pair{300.0, 600.0}}) {
+        ScrollWorld w;
+        w.stage->pointerMove(100, 317.3);
+        w.stage->pointerDown(100, 317.3);
+        w.stage->pointerMove(x, y);
+        w.stage->pointerUp(x, y);
+        EXPECT_EQ(w.clicks, 0) << "released at " << x << " " << y;
+        EXPECT_FALSE(w.scroll().drag);
+    }
+}
+
+} // namespace
+} // namespace fg

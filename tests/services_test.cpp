@@ -1,0 +1,132 @@
+// The platform services: the recording mixer and the desktop browser.
+#include "platform/services/services.hpp"
+#include "platform/sound/mixer.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fg {
+namespace {
+
+namespace fs = std::filesystem;
+
+Symbol sound(const char* name, double length)
+{
+    Symbol s;
+    s.name = name;
+    s.kind = SymbolKind::Sound;
+    s.tone = 440;
+    s.length = length;
+    return s;
+}
+
+TEST(RecordingMixer, SoundsEndAfterTheirLength)
+{
+    const Symbol shortOne = sound("short", 0.5);
+    const Symbol longOne = sound("long", 2);
+    RecordingMixer mixer;
+    mixer.play(shortOne);
+    mixer.play(longOne);
+    mixer.play(shortOne);
+    EXPECT_EQ(mixer.playing(), (std::vector<std::string>{"short", "long", "short"}));
+
+    // Frames of 1/24 s add up to a little less or more than half a second: the sound ends on frame 12.
+    for (int frame = 1; frame <= 11; ++frame) {
+        mixer.advance(1.0 / 24);
+    }
+    EXPECT_EQ(mixer.playing(), (std::vector<std::string>{"short", "long", "short"}));
+    mixer.advance(1.0 / 24);
+    EXPECT_EQ(mixer.playing(), (std::vector<std::string>{"long"}));
+    mixer.advance(1.5);
+    EXPECT_TRUE(mixer.playing().empty());
+}
+
+TEST(RecordingMixer, StopAllSilencesEverySoundAndLaterOnesPlay)
+{
+    const Symbol a = sound("a", 10);
+    const Symbol b = sound("b", 10);
+    RecordingMixer mixer;
+    mixer.play(a);
+    mixer.play(b);
+    mixer.stopAll();
+    EXPECT_TRUE(mixer.playing().empty());
+    EXPECT_EQ(mixer.stopAllCount(), 1);
+    mixer.play(b);
+    EXPECT_EQ(mixer.playing(), (std::vector<std::string>{"b"}));
+}
+
+class TempDir {
+public:
+    TempDir()
+    {
+        std::string tmpl = (fs::temp_directory_path() / "fg-browser-XXXXXX").string();
+        path_ = mkdtemp(tmpl.data());
+    }
+    ~TempDir() { fs::remove_all(path_); }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    [[nodiscard]] const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+// Waits for every child of this process to end: the browser starts its program and does not wait.
+void waitForChildren()
+{
+    int status = 0;
+    while (waitpid(-1, &status, 0) > 0) {
+    }
+}
+
+TEST(DesktopBrowser, MissingProgramReportsOneLineAndReturns)
+{
+    DesktopBrowser browser("/nonexistent/fg-no-such-opener");
+    testing::internal::CaptureStderr();
+    browser.open("https://example.org/", "_blank");
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("/nonexistent/fg-no-such-opener"), std::string::npos) << err;
+    EXPECT_NE(err.find("https://example.org/"), std::string::npos) << err;
+}
+
+TEST(DesktopBrowser, AddressArrivesAsOneArgumentUnchanged)
+{
+    const std::vector<std::string> addresses{
+        "https://example.org/Submit/index.php",
+        "https://maps.example.org/?z=11&t=k&ll=49.0,-117.5",
+        "https://example.org/a b?q=\"quoted\"&r='single';rm -rf /tmp/nothing $(id) `id` | cat",
+    };
+    for (const auto& address : addresses) {
+        TempDir dir;
+        const fs::path script = dir.path() / "opener";
+        const fs::path out = dir.path() / "argv";
+        {
+            std::ofstream s(script);
+            s << "#!/bin/sh\nprintf '%s\\n' \"$#\" > '" << out.string() << "'\n"
+              << "for a in \"$@\"; do printf '%s\\n' \"$a\" >> '" << out.string() << "'; done\n";
+        }
+        fs::permissions(script, fs::perms::owner_all);
+        {
+            DesktopBrowser browser(script.string());
+            browser.open(address, "_blank");
+            waitForChildren();
+        }
+        std::ifstream in(out);
+        std::stringstream got;
+        got << in.rdbuf();
+        EXPECT_EQ(got.str(), "1\n" + address + "\n");
+    }
+}
+
+} // namespace
+} // namespace fg

@@ -1,3 +1,0 @@
-#include "platform/display/stage.hpp"
-#include <gtest/gtest.h>
-TEST(Smoke, Builds) { SUCCEED(); }

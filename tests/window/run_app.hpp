@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace fg::test {
+
+// One run of the real fieldguide binary, as a person starts it from a shell.
+struct AppRun {
+    int code = -1; // the exit code, or -1 when it did not end by itself
+    std::string out;
+    std::string err;
+};
+
+struct AppOptions {
+    std::vector<std::string> args;
+    std::string script; // written to a file and passed with --script when not empty
+    std::string screenshot; // passed with --screenshot when not empty
+    std::vector<std::pair<std::string, std::string>> env; // set for the run
+    std::vector<std::string> unset; // taken out of the environment for the run
+};
+
+// A folder of its own for one test's files, removed afterwards.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    [[nodiscard]] std::filesystem::path file(const std::string& name) const { return dir_ / name; }
+
+private:
+    std::filesystem::path dir_;
+};
+
+AppRun runApp(const AppOptions& options, const TempDir& dir);
+
+// The folder of a test content under tests/fixtures/window.
+std::string fixture(const std::string& name);
+// True when the window can open here; tests that need one fail with this reason otherwise.
+bool haveDisplay();
+
+} // namespace fg::test

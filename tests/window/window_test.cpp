@@ -1,0 +1,206 @@
+// The app in a real window, run as a person starts it, judged by what the window shows.
+#include "run_app.hpp"
+#include "screenshot.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace fg::test {
+namespace {
+
+constexpr int kStageW = 480;
+constexpr int kStageH = 800;
+
+const Colour kBackground = rgb(0x204060);
+const Colour kButtonUp = rgb(0x3060c0);
+const Colour kButtonOver = rgb(0x50a0e0);
+const Colour kButtonDown = rgb(0xc03030);
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!haveDisplay()) {
+            FAIL() << "the window tests need a display: run them under xvfb-run";
+        }
+    }
+
+    // Runs the basic fixture with a script and returns what the window showed at its end.
+    Screenshot shoot(const std::string& script, AppRun* runOut = nullptr)
+    {
+        AppOptions o;
+        o.args = {"--content", fixture("basic")};
+        o.script = script;
+        o.screenshot = dir_.file("shot.png").string();
+        const AppRun run = runApp(o, dir_);
+        EXPECT_EQ(run.code, 0) << run.err;
+        if (runOut != nullptr) {
+            *runOut = run;
+        }
+        return Screenshot(o.screenshot, kStageW, kStageH);
+    }
+
+    TempDir dir_;
+};
+
+// The first screen of the basic fixture, point by point.
+TEST_F(WindowTest, DrawsTheDisplayTreeWhereItIs)
+{
+    const Screenshot shot = shoot("# first frame\n");
+    ASSERT_TRUE(shot.ok()) << shot.error();
+
+    struct Probe {
+        const char* what;
+        double x, y;
+        Colour colour;
+    };
+    const Probe probes[] = {
+        {"the stage background", 10, 790, kBackground},
+        {"a filled rectangle", 120, 70, rgb(0xe0c040)},
+        {"beside the rectangle", 240, 70, kBackground},
+        {"a rounded shape's fill", 360, 70, rgb(0x40a040)},
+        {"a rounded shape's outline", 360, 23, rgb(0xffffff)},
+        {"a rounded shape's cut corner", 262, 22, kBackground},
+        {"a button in its up look", 160, 218, kButtonUp},
+        {"a clip's content within its mask", 420, 400, rgb(0xc02020)},
+        {"a clip's content cut off by its mask", 420, 430, kBackground},
+        {"a shape two clips deep", 100, 490, rgb(0xff8000)},
+        {"beside the nested shape", 140, 490, kBackground},
+        {"an image's top left", 332, 472, rgb(0x00ffff)},
+        {"an image's top right", 396, 472, rgb(0xffff00)},
+        {"an image's bottom left", 332, 536, rgb(0xffffff)},
+        {"an image's bottom right", 396, 536, rgb(0x000000)},
+        // An invisible shape lies over the whole stage in magenta.
+        {"where only an invisible object lies", 240, 580, kBackground},
+    };
+    for (const Probe& p : probes) {
+        const Colour c = shot.at(p.x, p.y);
+        EXPECT_TRUE(near(c, p.colour)) << p.what << " at " << p.x << "," << p.y << ": " << describe(c)
+                                       << ", expected " << describe(p.colour);
+    }
+}
+
+TEST_F(WindowTest, TextIsDrawnWrappedAndAligned)
+{
+    const Screenshot shot = shoot("# first frame\n");
+    ASSERT_TRUE(shot.ok()) << shot.error();
+
+    // The centred title: ink on both sides of the middle, balanced, nothing at the box's ends.
+    const Rect title = shot.inkBounds({20, 140, 440, 40}, kBackground);
+    ASSERT_FALSE(title.empty()) << "the title is blank";
+    EXPECT_NEAR(title.x + title.w / 2, 240, 6) << "title ink from " << title.x << " to " << title.x + title.w;
+    EXPECT_GT(title.x, 30);
+    EXPECT_LT(title.x + title.w, 450);
+
+    // The caption of the button, on the button's own colour.
+    EXPECT_GT(shot.countDiffering({150, 224, 180, 32}, kButtonUp), 100) << "the button's caption is blank";
+
+    // The story wraps within its width of 400 and runs on for several lines.
+    const Rect story = shot.inkBounds({0, 600, 480, 200}, kBackground);
+    ASSERT_FALSE(story.empty()) << "the story is blank";
+    EXPECT_LE(story.x + story.w, 441) << "the story runs past its width";
+    EXPECT_GT(story.h, 3 * 18) << "the story does not wrap onto more lines";
+}
+
+// The pointer as a finger moves it: the button's look follows what the pointer does.
+TEST_F(WindowTest, ButtonsShowTheLookOfThePointer)
+{
+    struct Case {
+        const char* script;
+        Colour look;
+    };
+    const Case cases[] = {
+        {"move 240 240\n", kButtonOver},
+        {"press 240 240\n", kButtonDown},
+        {"press 240 240\nmove 20 700\n", kButtonUp},
+        {"press 240 240\nrelease 240 240\n", kButtonOver},
+        {"move 240 240\nmove 20 700\n", kButtonUp},
+    };
+    for (const Case& c : cases) {
+        const Screenshot shot = shoot(c.script);
+        ASSERT_TRUE(shot.ok()) << shot.error();
+        const Colour seen = shot.at(160, 218);
+        EXPECT_TRUE(near(seen, c.look)) << c.script << "shows " << describe(seen) << ", expected " << describe(c.look);
+    }
+}
+
+TEST_F(WindowTest, ScriptRunsTheDriverInTheLiveWindow)
+{
+    AppRun run;
+    shoot("screen\npos go_btn\nvisible hidden\nclick go_btn\nsounds\nopened\n", &run);
+    EXPECT_EQ(run.out, "screen - 1\npos 140 210 200 60\nvisible false\nok\nsounds 0\nopened 0\n");
+}
+
+TEST_F(WindowTest, AFailedCommandEndsWithCodeOneAndStillSavesTheScreen)
+{
+    AppOptions o;
+    o.args = {"--content", fixture("basic")};
+    o.script = "click no_such_thing\nscreen\n";
+    o.screenshot = dir_.file("shot.png").string();
+    const AppRun run = runApp(o, dir_);
+    EXPECT_EQ(run.code, 1) << run.err;
+    EXPECT_NE(run.out.find("error: "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("screen - 1"), std::string::npos) << "the commands after the failure still run: " << run.out;
+    const Screenshot shot(o.screenshot, kStageW, kStageH);
+    ASSERT_TRUE(shot.ok()) << shot.error();
+    EXPECT_TRUE(near(shot.at(10, 790), kBackground));
+}
+
+TEST_F(WindowTest, ScreenshotFillsTheWindowWithTheStageScaledToFit)
+{
+    const Screenshot shot = shoot("");
+    ASSERT_TRUE(shot.ok()) << shot.error();
+    // The window keeps the stage's shape, so at most a pixel of bar is left over on either side.
+    EXPECT_NEAR(static_cast<double>(shot.width()) / shot.height(), 480.0 / 800.0, 0.01);
+    EXPECT_TRUE(near(shot.pixel(0, shot.height() / 2), kBackground));
+    EXPECT_TRUE(near(shot.pixel(shot.width() - 1, shot.height() - 1), kBackground));
+}
+
+TEST(WindowStart, WithoutADisplayItSaysSoInOneLineAndEndsWithOne)
+{
+    TempDir dir;
+    AppOptions o;
+    o.args = {"--content", fixture("basic")};
+    o.unset = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+    const AppRun run = runApp(o, dir);
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.err.rfind("fieldguide: no display: ", 0), 0U) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_EQ(run.out, "");
+}
+
+TEST(WindowStart, AnUnreadableScriptIsNamed)
+{
+    TempDir dir;
+    AppOptions o;
+    o.args = {"--content", fixture("basic"), "--script", dir.file("missing.txt").string()};
+    const AppRun run = runApp(o, dir);
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.err.find("missing.txt"), std::string::npos) << run.err;
+}
+
+TEST_F(WindowTest, ExitsAfterTheFirstFrameWhenAskedAndPrintsNothing)
+{
+    AppOptions o;
+    o.args = {"--content", fixture("basic")};
+    o.env = {{"FG_EXIT_AFTER_FIRST_FRAME", "1"}, {"SDL_AUDIODRIVER", "dummy"}};
+    const AppRun run = runApp(o, dir_);
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "");
+}
+
+TEST_F(WindowTest, BenchFramesPrintsTheMedian)
+{
+    AppOptions o;
+    o.args = {"--content", fixture("basic"), "--bench-frames", "5"};
+    o.env = {{"FG_SOFTWARE_RENDERER", "1"}};
+    const AppRun run = runApp(o, dir_);
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out.rfind("frame median: ", 0), 0U) << run.out;
+    EXPECT_NE(run.out.find(" us\n"), std::string::npos) << run.out;
+}
+
+} // namespace
+} // namespace fg::test
