@@ -205,14 +205,12 @@ SCROLLED = {
 
 
 def buttons(*pairs):
+    """Species choices that are buttons of AppRoot: (instance name, screen it leads to)."""
     return ("buttons", list(pairs))
 
 
-def still(list_class, instance=None):
-    return ("list", list_class, instance)
-
-
-def scrolled(list_class, instance):
+def listed(list_class, instance=None):
+    """Species choices in a ChoiceList, placed under the instance name; AppRoot scrolls it if SCROLLED names it."""
     return ("list", list_class, instance)
 
 
@@ -224,7 +222,7 @@ GROUPS = [
          offer=buttons(("LTSalBtn", "SalamanderPages")), species=[
              ("SalamanderPages", "SalamanderPagesB_mc_48", "Long-toed Salamander")]),
     dict(label="FrogMenu", frame=55, cls="amphibians", title="Frogs and toads", cover="FrogMenuBG_66",
-         offer=still("ScrollFrogMenu_67", "FrogMenu"), species=[
+         offer=listed("ScrollFrogMenu_67", "FrogMenu"), species=[
              ("WesternToad", "WesternToadPages_mc_74", "Western Toad"),
              ("LeopardFrog", "LeopardFrogPages_mc_88", "Northern Leopard Frog"),
              ("SpottedFrog", "SpottedFrogPages_mc_98", "Columbia Spotted Frog"),
@@ -232,7 +230,7 @@ GROUPS = [
              ("TailedFrog", "TailedFrogPages_mc_108", "Rocky Mountain Tailed Frog"),
              ("BullFrog", "BullFrogPages_mc_112", "American Bullfrog")]),
     dict(label="SnakeMenu", frame=71, cls="reptiles", title="Snakes", cover=None,
-         offer=still("ScrollSnakeMenu_119"), species=[
+         offer=listed("ScrollSnakeMenu_119"), species=[
              ("WesternGarter", "WesternGartersnakePages_mc_126", "Western Terrestrial Garter Snake"),
              ("CommonGarter", "CommonGartersnakePages_mc_136", "Common Garter Snake"),
              ("EasternRacer", "EasternRacerPages_mc_140", "Eastern Racer"),
@@ -249,7 +247,7 @@ GROUPS = [
              ("NorthernAlligatorLizard", "NorthernAlligatorPages_mc_191", "Northern Alligator Lizard"),
              ("WesternFenceLizard", "WesternFenceLizardPages_mc_195", "Western Fence Lizard")]),
     dict(label="RodentsMenu", frame=89, cls="mammals", title="Rodents", cover=None,
-         offer=scrolled("ScrollRodentMenu_201", "rodentMenu"), species=[
+         offer=listed("ScrollRodentMenu_201", "rodentMenu"), species=[
              ("HouseMousePages", "HouseMousePages_mc_212", "House Mouse"),
              ("DeerMousePages", "DeerMousePages_mc_216", "Deer Mouse"),
              ("MeadowVolePages", "MeadowVolePages_mc_224", "Meadow Vole"),
@@ -261,7 +259,7 @@ GROUPS = [
              ("NoFlyingSquirrelPages", None, "Northern Flying Squirrel"),
              ("GrndSquirrelPages", "GrndSquirrelPages_mc_274", "Golden-mantled Ground Squirrel")]),
     dict(label="BatMenu", frame=103, cls="mammals", title="Bats and shrews", cover="BatMenuBG_279",
-         offer=still("ScrollBatShrewMenu_280"), species=[
+         offer=listed("ScrollBatShrewMenu_280"), species=[
              ("TownsendBigEaredBatPages", "BigEaredBatPages_mc_284", "Townsend's Big-eared Bat"),
              ("LongEaredMyotis", "LongEaredMyotisPages_mc_294", "Long-eared Myotis"),
              ("NorthernWaterShrew", "ShrewPages_mc_298", "Northern Water Shrew")]),
@@ -277,7 +275,7 @@ GROUPS = [
              ("Moose", "MoosePages_mc_366", "Moose"),
              ("Bighorn", "BighornPages_mc_376", "Bighorn Sheep")]),
     dict(label="CarnivoreMenu", frame=123, cls="mammals", title="Carnivores", cover=None,
-         offer=scrolled("ScrollCarnivoreMenu_387", "carnivoreMenu"), species=[
+         offer=listed("ScrollCarnivoreMenu_387", "carnivoreMenu"), species=[
              ("CoyotePages", "CoyotePages_mc_401", "Coyote"),
              ("RedFoxPages", None, "Red Fox"),
              ("GrizzlyBearPages", "GrizzlyBearPages_mc_447", "Grizzly Bear"),
@@ -292,7 +290,7 @@ GROUPS = [
              ("RaccoonPages", "RacconPages_mc_519", "Raccoon"),
              ("Wolf", "WolfPages_mc_413", "Gray Wolf")]),
     dict(label="DuckMenu", frame=151, cls="birds", title="Ducks, geese and swans", cover="DucksMenuBG_528",
-         offer=scrolled("ScrollDuckGooseMenu_530", "DuckMenu"), species=[
+         offer=listed("ScrollDuckGooseMenu_530", "DuckMenu"), species=[
              ("TundraSwan", "TundraSwanPages_mc_545", "Tundra Swan"),
              ("Trumpeter", "TrumpeterSwanPages_mc_556", "Trumpeter Swan"),
              ("CanadaGoose", "CanadaGoosePages_mc_565", "Canada Goose"),
@@ -365,7 +363,7 @@ GROUPS = [
          offer=buttons(("SapsuckerChoiceBtn", "Kingfisher")), species=[
              ("Kingfisher", "KingfisherPages_mc_969", "Belted Kingfisher")]),
     dict(label="SongbirdMenu", frame=239, cls="birds", title="Songbirds", cover=None,
-         offer=scrolled("SongbirdMenuScroller_981", "SongBirdMenuScroller"), species=[
+         offer=listed("SongbirdMenuScroller_981", "SongBirdMenuScroller"), species=[
              ("WillowFlycatcher", "FlycatcherPages_mc_982", "Willow Flycatcher"),
              ("EasternKingbird", "EasternKingbirdPages_mc_988", "Eastern Kingbird"),
              ("TreeSwallow", "TreeSwallowPages_mc_997", "Tree Swallow"),
@@ -388,13 +386,13 @@ GROUPS = [
              ("Redwing", None, "Red-winged Blackbird"),
              ("Yellowheaded", "YellowheadedPages_mc_1123", "Yellow-headed Blackbird")]),
     dict(label="JayMenu", frame=268, cls="birds", title="Crows and jays", cover=None,
-         offer=still("JayMenu_1130"), species=[
+         offer=listed("JayMenu_1130"), species=[
              ("Crow", "CrowPages_mc_1131", "American Crow"),
              ("Magpie", "MapiePages_mc_1142", "Black-billed Magpie"),
              ("Nutcracker", "NutcrackerPages_mc_1152", "Clark's Nutcracker"),
              ("Raven", "RavenPages_mc_1161", "Common Raven")]),
     dict(label="SalmonMenu", frame=299, first=302, cls="fish", title="Trout and whitefish", cover=None,
-         offer=still("ScrollSalmonidMenu_1173"), species=[
+         offer=listed("ScrollSalmonidMenu_1173"), species=[
              ("BullTrout", "BullTroutPages_mc_1180", "Bull Trout"),
              ("WCT", "WCTPages_mc_1191", "Westslope Cutthroat Trout"),
              ("MountainWF", "MWFPages_mc_1201", "Mountain Whitefish"),
@@ -402,16 +400,16 @@ GROUPS = [
              ("BrownTrout", "BrownTroutPages_mc_1214", "Brown Trout"),
              ("Rainbow", None, "Rainbow Trout")]),
     dict(label="MinnowMenu", frame=312, cls="fish", title="Minnows", cover="FishMenuBGMinnow_1222",
-         offer=still("ScrollMinnowMenu_1223"), species=[
+         offer=listed("ScrollMinnowMenu_1223"), species=[
              ("NorthernPikeminnow", "NPMPages_mc_1227", "Northern Pikeminnow"),
              ("LongnoseDace", "LNDPages_mc_1237", "Longnose Dace"),
              ("RedsideShiner", "RSSPages_mc_1245", "Redside Shiner")]),
     dict(label="SuckerMenu", frame=318, cls="fish", title="Suckers", cover=None,
-         offer=still("ScrollSuckerMenu_1255"), species=[
+         offer=listed("ScrollSuckerMenu_1255"), species=[
              ("LongnoseSucker", "LNSPages_mc_1258", "Longnose Sucker"),
              ("LargescaleSucker", "LSSPages_mc_1268", "Largescale Sucker")]),
     dict(label="SculpinMenu", frame=322, cls="fish", title="Sculpins", cover=None,
-         offer=still("ScrollSculpinMenu_1278"), species=[
+         offer=listed("ScrollSculpinMenu_1278"), species=[
              ("SlimySculpin", "SlimySculpinPages_mc_1280", "Slimy Sculpin")]),
     dict(label="PikeBassMenu", frame=327, cls="fish", title="Pike and bass", cover=None,
          offer=buttons(("PikeChoiceBtn", "Pike"), ("BassChoiceBtn", "Bass")), species=[
@@ -442,7 +440,8 @@ EXTRA_COVERS = {
     "PikeBassMenu": "FishMenuBGMinnow_1222",
 }
 
-# Panels that stand with a species page: panel class, the species screen, what the stand-in says.
+# Panels that stand with a species page: panel class, the species screen, and whether it is a cultural panel or
+# a pull-out panel of names.
 SPECIES_PANELS = [
     ("BighornNameSlidercopy_378", "Bighorn", "cultural"),
     ("BlackBearCulturalNameSlider_439", "BlackBearPages", "cultural"),
@@ -749,6 +748,7 @@ class Model:
         for _, label, frame, title, _, _, _ in ACTIVITIES:
             self.label(label, frame, title, "neutral")
         self.check_frames()
+        self.check_choices()
 
     def label(self, label, frame, title, colour):
         if label in self.labels:
@@ -788,6 +788,30 @@ class Model:
     def cover_of(self, group):
         return group["cover"] or EXTRA_COVERS[group["label"]]
 
+    def check_choices(self):
+        """Each menu offers exactly the screens of its group, and each list stands on one menu."""
+        listed_on = {}
+        for g in GROUPS:
+            offer = g["offer"]
+            pairs = offer[1] if offer[0] == "buttons" else CHOICE_LISTS[offer[1]]
+            if offer[0] == "list":
+                listed_on.setdefault(offer[1], []).append(g["label"])
+            offered = sorted(self.target(t) for _, t in pairs)
+            if offered != sorted(label for label, _, _ in g["species"]):
+                raise GenError(f"{g['label']} offers {offered}, not the screens of its group")
+        bird_groups = sorted(g["label"] for g in GROUPS if g["cls"] == "birds")
+        if sorted(self.target(t) for _, t in CHOICE_LISTS["BirdMenuScroller_34"]) != bird_groups:
+            raise GenError("the bird-group list does not offer the bird group menus")
+        for cls in CHOICE_LISTS:
+            if cls != "BirdMenuScroller_34" and len(listed_on.get(cls, [])) != 1:
+                raise GenError(f"the list {cls} stands on {listed_on.get(cls, [])}, not on one menu")
+        species = {label for g in GROUPS for label, _, _ in g["species"]}
+        for panel, label, _ in SPECIES_PANELS:
+            if label not in species:
+                raise GenError(f"the panel {panel} stands with '{label}', which is no species screen")
+        if set(EXTRA_COVERS) != {g["label"] for g in GROUPS if not g["cover"]}:
+            raise GenError("EXTRA_COVERS does not name exactly the group menus without a cover of their own")
+
 
 # ---------------------------------------------------------------------------------------------------------------
 # Building blocks of the screens
@@ -820,8 +844,8 @@ class Builder:
         caption = self.m.back_caption(target)
         return self.lib.button(f"BtnBack_{colour_key}_{slug(caption)}", caption, BACK[2], BACK[3], BACK_LOOKS, colour)
 
-    def wide_button(self, target, colour_key, caption=None, h=70):
-        caption = caption or self.m.titles[self.m.target(target)]
+    def wide_button(self, target, colour_key, h=70):
+        caption = self.m.titles[self.m.target(target)]
         return self.lib.button(f"BtnWide_{colour_key}_{slug(caption)}", caption, WIDE_W, h,
                                shades(COLOURS[colour_key]))
 
@@ -848,7 +872,8 @@ class Builder:
         return name, height
 
     def page(self, name, title, colour_key, rows, extras=()):
-        """A full-screen stand-in page with its own title bar; extras are placements below the rows."""
+        """A full-screen stand-in page with its own title bar: text rows (symbol name, text), then stand-in boxes
+        (symbol, height) below them."""
         colour = COLOURS[colour_key]
         parts = [place(self.lib.box(STAGE_W, STAGE_H, PAGE_FILL)), place(self.lib.box(STAGE_W, HEADER_H, colour)),
                  self.title_text(name, title)]
@@ -1170,7 +1195,6 @@ def activity_panel(b, name, title, about, height):
 
 
 def species_page(b, group, label, page_class, common):
-    lib = b.lib
     name = page_class or slug(label.replace("Pages", "")) + "Page"
     rows = [(f"GroupRow_{group['label']}", f"{CLASS_TITLES[group['cls']]}: {group['title']}"),
             ("SpeciesPageNote", SPECIES_NOTE)]
