@@ -4,8 +4,11 @@
 #
 #   bench/window_startup.sh [BUILD_DIR] [fieldguide options...]
 #
-# RUNS sets the number of runs of each (default 15); the medians are compared. Without a display
-# it runs itself again under xvfb-run.
+# The app exits right after its first frame (FG_EXIT_AFTER_FIRST_FRAME=1). The bare program runs
+# twice: with SDL's own choice of renderer, which is what a plain SDL program gets and what the
+# targets are set against, and with the software renderer drawing straight into the window,
+# which is the app's choice, for comparison. RUNS sets the runs of each (default 15); medians
+# are compared. Without a display it runs itself again under xvfb-run.
 set -euo pipefail
 
 build=${1:-build}
@@ -26,11 +29,16 @@ fi
 stats=$(mktemp)
 trap 'rm -f "$stats"' EXIT
 
-# Prints the wall time in microseconds and the peak resident memory in kB of one run.
+# measure [NAME=VALUE...] PROGRAM [ARGS...]: prints the wall time in microseconds and the peak
+# resident memory in kB of one run.
 measure() {
-    local start end
+    local vars=() start end
+    while [[ $1 == *=* ]]; do
+        vars+=("$1")
+        shift
+    done
     start=$(date +%s%N)
-    FG_EXIT_AFTER_FIRST_FRAME=1 /usr/bin/time -f '%M' -o "$stats" "$@" >/dev/null 2>&1
+    env FG_EXIT_AFTER_FIRST_FRAME=1 "${vars[@]}" /usr/bin/time -f '%M' -o "$stats" "$@" >/dev/null 2>&1
     end=$(date +%s%N)
     echo "$(((end - start) / 1000)) $(tail -n 1 "$stats")"
 }
@@ -39,23 +47,36 @@ median() {
     sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
 }
 
-app_times=() app_mems=() bare_times=() bare_mems=()
-# A run of each first, so that both start from a warm file cache.
-measure "$app" "$@" >/dev/null
-measure "$bare" >/dev/null
+software=(SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0)
+declare -A times mems
+kinds=(app bare bare_software)
+run_kind() {
+    case $1 in
+        app) measure "$app" "${args[@]}" ;;
+        bare) measure "$bare" ;;
+        bare_software) measure "${software[@]}" "$bare" ;;
+    esac
+}
+args=("$@")
+# A run of each first, so that all start from a warm file cache.
+for k in "${kinds[@]}"; do run_kind "$k" >/dev/null; done
 for ((i = 0; i < runs; i++)); do
-    read -r t m < <(measure "$app" "$@")
-    app_times+=("$t") app_mems+=("$m")
-    read -r t m < <(measure "$bare")
-    bare_times+=("$t") bare_mems+=("$m")
+    for k in "${kinds[@]}"; do
+        read -r t m < <(run_kind "$k")
+        times[$k]+="$t "
+        mems[$k]+="$m "
+    done
+done
+declare -A t m
+for k in "${kinds[@]}"; do
+    t[$k]=$(tr ' ' '\n' <<<"${times[$k]}" | grep . | median)
+    m[$k]=$(tr ' ' '\n' <<<"${mems[$k]}" | grep . | median)
 done
 
-app_t=$(printf '%s\n' "${app_times[@]}" | median)
-bare_t=$(printf '%s\n' "${bare_times[@]}" | median)
-app_m=$(printf '%s\n' "${app_mems[@]}" | median)
-bare_m=$(printf '%s\n' "${bare_mems[@]}" | median)
-awk -v at="$app_t" -v bt="$bare_t" -v am="$app_m" -v bm="$bare_m" -v runs="$runs" 'BEGIN {
-    printf "runs: %d each, medians\n", runs
-    printf "start to first frame: fieldguide %.1f ms, bare window %.1f ms, ratio %.2f (target 1.30)\n", at / 1000, bt / 1000, at / bt
-    printf "peak memory: fieldguide %d kB, bare window %d kB, ratio %.2f (target 1.20)\n", am, bm, am / bm
+awk -v runs="$runs" -v at="${t[app]}" -v bt="${t[bare]}" -v st="${t[bare_software]}" \
+    -v am="${m[app]}" -v bm="${m[bare]}" -v sm="${m[bare_software]}" 'BEGIN {
+    printf "runs: %d of each, medians\n", runs
+    printf "start to first frame: fieldguide %.1f ms, bare window %.1f ms: ratio %.2f (target 1.30)\n", at / 1000, bt / 1000, at / bt
+    printf "peak memory: fieldguide %d kB, bare window %d kB: ratio %.2f (target 1.20)\n", am, bm, am / bm
+    printf "bare window on the software renderer: %.1f ms, %d kB: ratios %.2f and %.2f\n", st / 1000, sm, at / st, am / sm
 }'

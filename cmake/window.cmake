@@ -25,4 +25,9 @@ if(FG_BENCH)
   # The smallest SDL program that shows a frame: the yardstick of the window's start-up.
   add_executable(bare_window ${PROJECT_SOURCE_DIR}/bench/bare_window.cpp)
   target_link_libraries(bare_window PRIVATE PkgConfig::FG_SDL)
+
+  find_package(benchmark REQUIRED)
+  add_executable(window_frame_bench ${PROJECT_SOURCE_DIR}/bench/window_frame.cpp)
+  target_link_libraries(window_frame_bench PRIVATE fg_sdl fg_app benchmark::benchmark)
+  target_compile_definitions(window_frame_bench PRIVATE FG_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")
 endif()

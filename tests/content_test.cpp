@@ -255,8 +255,9 @@ const std::vector<Broken>& brokenContents()
             {"library/Main.json: placement 4: unknown field 'visble'"}},
         {"a button without an up look", {replace("library/Plain.json", "\"up\"", "\"over\"")},
             {"library/Plain.json: symbol Plain: a button needs an 'up' look"}},
-        {"a button look of the wrong kind", {replace("library/ExitBtn.json", "\"over\": [{\"symbol\": \"Face\"}]",
-                                                "\"over\": [{\"symbol\": \"Options\"}]")},
+        {"a button look of the wrong kind",
+            {replace(
+                "library/ExitBtn.json", "\"over\": [{\"symbol\": \"Face\"}]", "\"over\": [{\"symbol\": \"Options\"}]")},
             {"library/ExitBtn.json: over layer 1: symbol 'Options' is a clip, expected shape or text or image"}},
         {"a button sound that is no sound", {replace("library/ExitBtn.json", "\"Click\"", "\"Face\"")},
             {"library/ExitBtn.json: sound: symbol 'Face' is a shape, expected sound"}},

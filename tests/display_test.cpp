@@ -16,7 +16,7 @@
 namespace fg {
 namespace {
 
-class Probe final : public Behaviour {};
+class Probe final : public Behaviour { };
 
 using Hook = std::function<void(Clip&)>;
 
@@ -133,8 +133,8 @@ void timelineHooks(World& w)
                 return;
             }
             for (const char* name : {"kept_btn", "again_btn"}) {
-                root.childAs<Button>(name)->addListener(EventType::Click, {&w, 1},
-                    [&w, name](const Event&) { ++w.count[name]; });
+                root.childAs<Button>(name)->addListener(
+                    EventType::Click, {&w, 1}, [&w, name](const Event&) { ++w.count[name]; });
             }
         });
         root.stage().addListener(EventType::KeyUp, {&w, 2}, [&root](const Event& e) {
@@ -305,8 +305,8 @@ TEST(DisplayTree, WeakListenerDiesWithItsHolder)
     auto pageHook = w.hooks["Page"];
     w.hooks["Page"] = [&w, pageHook](Clip& page) {
         pageHook(page);
-        page.stage().addWeakListener(EventType::Release, {&w, 10}, page.self(),
-            [&w](const Event&) { ++w.count["weak"]; });
+        page.stage().addWeakListener(
+            EventType::Release, {&w, 10}, page.self(), [&w](const Event&) { ++w.count["weak"]; });
     };
     w.hooks["Logger"] = [&w](Clip& c) {
         if (c.name() == "stopper") {
@@ -366,8 +366,8 @@ TEST(DisplayTree, PressThatRemovesItsButtonReachesNothingRemovedAfterwards)
     const auto [x, y] = w.centre("page/leave_btn");
     w.stage->pointerDown(x, y);
     w.stage->pointerUp(x, y);
-    EXPECT_EQ(w.log, (std::vector<std::string>{"leave_btn press", "Root:2", "first:1", "inner:1", "second:1",
-                         "stage press"}));
+    EXPECT_EQ(w.log,
+        (std::vector<std::string>{"leave_btn press", "Root:2", "first:1", "inner:1", "second:1", "stage press"}));
 }
 
 TEST(DisplayTree, ClickNeedsPressAndReleaseOnTheSameLiveButton)
@@ -400,10 +400,11 @@ TEST(DisplayTree, ClickNeedsPressAndReleaseOnTheSameLiveButton)
                 w.release("again_btn");
             },
             0, 0},
-        {"release off every object", [](World& w) {
-             w.press("kept_btn");
-             w.stage->pointerUp(470, 790);
-         },
+        {"release off every object",
+            [](World& w) {
+                w.press("kept_btn");
+                w.stage->pointerUp(470, 790);
+            },
             0, 0},
     };
     for (const auto& row : rows) {
@@ -414,6 +415,33 @@ TEST(DisplayTree, ClickNeedsPressAndReleaseOnTheSameLiveButton)
         EXPECT_EQ(w.count["kept_btn"], row.kept) << row.what;
         EXPECT_EQ(w.count["again_btn"], row.again) << row.what;
     }
+}
+
+TEST(DisplayTree, BroughtToFrontStaysInFrontOfObjectsCreatedLater)
+{
+    // On frame 2, over_btn is placed above kept_btn and overlaps its right end.
+    const auto pressedAt = [](World& w, double x, double y) {
+        std::string hit;
+        w.stage->addListener(EventType::Press, {&hit, 0}, [&hit](const Event& e) { hit = nameOf(*e.target); });
+        w.stage->pointerDown(x, y);
+        w.stage->pointerUp(x, y);
+        w.stage->removeListener(EventType::Press, {&hit, 0});
+        return hit;
+    };
+    {
+        World w;
+        timelineHooks(w);
+        startTimeline(w);
+        w.stage->keyUp(kAway);
+        EXPECT_EQ(pressedAt(w, 90, 120), "over_btn");
+    }
+    World w;
+    timelineHooks(w);
+    startTimeline(w);
+    w.root().bringToFront(*w.at("kept_btn"));
+    w.stage->keyUp(kAway);
+    EXPECT_EQ(pressedAt(w, 90, 120), "kept_btn");
+    EXPECT_EQ(pressedAt(w, 150, 120), "over_btn");
 }
 
 TEST(DisplayTree, MoveToAMissingLabelChangesNothingAndWarnsOnce)
@@ -479,8 +507,8 @@ TEST(DisplayPointer, PressBubblesFromTheTargetThroughItsClipsToTheStage)
 {
     PointerWorld w;
     w.press("box/in_btn");
-    EXPECT_EQ(w.log, (std::vector<std::string>{"in_btn <- in_btn", "box <- in_btn", "root <- in_btn",
-                         "stage <- in_btn"}));
+    EXPECT_EQ(
+        w.log, (std::vector<std::string>{"in_btn <- in_btn", "box <- in_btn", "root <- in_btn", "stage <- in_btn"}));
 
     // A graphic is no target of its own: the press goes to the clip that holds it.
     w.log.clear();

@@ -64,7 +64,8 @@ public:
 constexpr double kHolderY = 200; // the holder's place on the stage, from the fixture
 
 struct ScrollWorld {
-    explicit ScrollWorld(Bounds b = {}) : bounds(b)
+    explicit ScrollWorld(Bounds b = {})
+        : bounds(b)
     {
         registry.add("ScrollRoot", [](Clip& c) { return std::make_unique<RootBehaviour>(c); });
         registry.add("Holder", [this](Clip& c) { return std::make_unique<HolderBehaviour>(c, bounds, clicks); });
@@ -100,13 +101,34 @@ struct Op {
     int n = 1; // ticks, expected target, or expected drag flag
 };
 
-Op press(double x, double y) { return {Op::Press, x, y}; }
-Op move(double x, double y) { return {Op::Move, x, y}; }
-Op release(double x, double y) { return {Op::Release, x, y}; }
-Op tick(int n = 1) { return {Op::Tick, 0, 0, n}; }
-Op expectY(double y, double tolerance = 1e-6) { return {Op::Y, y, tolerance}; }
-Op expectTarget(int t) { return {Op::Target, 0, 0, t}; }
-Op expectDrag(bool d) { return {Op::Drag, 0, 0, d ? 1 : 0}; }
+Op press(double x, double y)
+{
+    return {Op::Press, x, y};
+}
+Op move(double x, double y)
+{
+    return {Op::Move, x, y};
+}
+Op release(double x, double y)
+{
+    return {Op::Release, x, y};
+}
+Op tick(int n = 1)
+{
+    return {Op::Tick, 0, 0, n};
+}
+Op expectY(double y, double tolerance = 1e-6)
+{
+    return {Op::Y, y, tolerance};
+}
+Op expectTarget(int t)
+{
+    return {Op::Target, 0, 0, t};
+}
+Op expectDrag(bool d)
+{
+    return {Op::Drag, 0, 0, d ? 1 : 0};
+}
 
 struct Case {
     const char* what;
@@ -117,12 +139,13 @@ struct Case {
 // Pointer y on the stage minus the holder's 200 is the holder's y; a press at stage y 300 on the
 // content authored at -12.7 takes the grab offset -112.7, so a pointer at stage y Y aims at Y - 312.7.
 const Case kCases[] = {
-    {"set-up takes the authored y, truncated toward zero", {},
-        {expectTarget(-12), expectY(-12.7), expectDrag(false)}},
+    {"set-up takes the authored y, truncated toward zero", {}, {expectTarget(-12), expectY(-12.7), expectDrag(false)}},
     {"press and release without moving moves less than one unit", {},
         {press(300, 300), tick(5), release(300, 300), tick(60), expectY(-12.7, 1), expectTarget(-12)}},
-    {"the drag target truncates toward zero above zero", {}, {press(300, 300), move(300, 325.4), tick(), expectTarget(12)}},
-    {"the drag target truncates toward zero below zero", {}, {press(300, 300), move(300, 287), tick(), expectTarget(-25)}},
+    {"the drag target truncates toward zero above zero", {},
+        {press(300, 300), move(300, 325.4), tick(), expectTarget(12)}},
+    {"the drag target truncates toward zero below zero", {},
+        {press(300, 300), move(300, 287), tick(), expectTarget(-25)}},
     {"the press reads the content's y, never the pressed button's", {},
         {press(100, 317.3), move(100, 417.3), tick(), expectTarget(87)}},
     {"a release off every object ends the drag", {},
@@ -133,8 +156,8 @@ const Case kCases[] = {
     {"the move comes before the clamp", {6, 0, -300},
         {press(300, 300), move(300, 500), tick(), expectY(-12.7 + (187 + 12.7) / 6), expectTarget(0)}},
     {"held past the upper bound it follows the pointer, released it eases back", {6, 0, -300},
-        {press(300, 300), move(300, 500), tick(300), expectY(187, 1e-3), expectTarget(0), release(300, 500),
-            tick(300), expectY(0, 1e-3)}},
+        {press(300, 300), move(300, 500), tick(300), expectY(187, 1e-3), expectTarget(0), release(300, 500), tick(300),
+            expectY(0, 1e-3)}},
     {"held past the lower bound it follows the pointer, released it eases back", {6, 150, -50},
         {press(300, 300), move(300, 150), tick(300), expectY(-162, 1e-3), expectTarget(-50), release(300, 150),
             tick(300), expectY(-50, 1e-3)}},

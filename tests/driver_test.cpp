@@ -101,15 +101,14 @@ const Script kScripts[] = {
         "visible false\nok\nvisible true\nok\nvisible true\nok\nvisible false\n", 0},
     {"visible looks at every ancestor", "visible hidden_btn\nvisible panel/solo_btn\nvisible go_btn\n",
         "visible false\nvisible false\nvisible true\n", 0},
-    {"sounds and play: sounds end after their length", "sounds\nplay Chirp\nplay\nsounds\ntick 11\nsounds\ntick\nsounds\n",
+    {"sounds and play: sounds end after their length",
+        "sounds\nplay Chirp\nplay\nsounds\ntick 11\nsounds\ntick\nsounds\n",
         "sounds 0\nok\nok\nsounds 2 Chirp probe\nok\nsounds 2 Chirp probe\nok\nsounds 1 probe\n", 0},
-    {"opened lists each address once, unchanged",
-        "opened\nclick link_btn\nclick map_btn\nopened\nopened\n",
+    {"opened lists each address once, unchanged", "opened\nclick link_btn\nclick map_btn\nopened\nopened\n",
         "opened 0\nok\nok\nopen _blank https://example.org/report form?a=1&b='x';c\n"
         "open - https://maps.example.org/?z=11&t=k\nopened 2\nopened 0\n",
         0},
-    {"tree lists the objects below a path, one a line",
-        "tree list\ntree cover\ntree panel\ntree spinner\n",
+    {"tree lists the objects below a path, one a line", "tree list\ntree cover\ntree panel\ntree spinner\n",
         "clip list List x=0 y=200 frame=1\n  button row_btn Btn x=0 y=20\n  button half_btn Btn x=0 y=80\n"
         "  button lost_btn Btn x=0 y=300\nend\n"
         "clip cover Cover x=0 y=90 frame=1\n  shape - Shade x=0 y=0\nend\n"
@@ -159,8 +158,8 @@ const Script kScripts[] = {
         "error: 'go_btn' is not a clip\n"
         "screen Home 1\n",
         1},
-    {"the app ending itself ends the run with its code", "screen\nclick exit_btn\nscreen\n", "screen Home 1\nok\nexit 3\n",
-        3},
+    {"the app ending itself ends the run with its code", "screen\nclick exit_btn\nscreen\n",
+        "screen Home 1\nok\nexit 3\n", 3},
     {"the app's code wins over earlier failures", "jump\nclick exit_btn\n",
         "error: unknown command 'jump'\nok\nexit 3\n", 3},
 };

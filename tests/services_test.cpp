@@ -84,8 +84,7 @@ private:
 void waitForChildren()
 {
     int status = 0;
-    while (waitpid(-1, &status, 0) > 0) {
-    }
+    while (waitpid(-1, &status, 0) > 0) { }
 }
 
 TEST(DesktopBrowser, MissingProgramReportsOneLineAndReturns)

@@ -8,7 +8,11 @@ namespace {
 constexpr std::uint64_t kNsPerSecond = 1'000'000'000ULL;
 }
 
-FrameClock::FrameClock(int fps, std::uint64_t startNs) : fps_(std::max(fps, 1)), startNs_(startNs) {}
+FrameClock::FrameClock(int fps, std::uint64_t startNs)
+    : fps_(std::max(fps, 1))
+    , startNs_(startNs)
+{
+}
 
 std::uint64_t FrameClock::deadline(std::uint64_t n) const
 {

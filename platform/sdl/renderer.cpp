@@ -75,8 +75,11 @@ SDL_Surface* paintRoundedBox(int w, int h, double radius, double lineWidth, Colo
                 row[i] = 0;
                 continue;
             }
-            auto mix = [&](std::uint8_t l, std::uint8_t f) { return channel((l * lineA + f * fillA * (1 - lineA)) / a); };
-            row[i] = channel(a * 255) << 24 | mix(line.r, fill.r) << 16 | mix(line.g, fill.g) << 8 | mix(line.b, fill.b);
+            auto mix = [&](std::uint8_t l, std::uint8_t f) {
+                return channel((l * lineA + f * fillA * (1 - lineA)) / a);
+            };
+            row[i] =
+                channel(a * 255) << 24 | mix(line.r, fill.r) << 16 | mix(line.g, fill.g) << 8 | mix(line.b, fill.b);
         }
     }
     return s;
@@ -85,7 +88,8 @@ SDL_Surface* paintRoundedBox(int w, int h, double radius, double lineWidth, Colo
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path contentDir)
-    : renderer_(renderer), contentDir_(std::move(contentDir))
+    : renderer_(renderer)
+    , contentDir_(std::move(contentDir))
 {
 }
 
@@ -190,9 +194,8 @@ const SdlRenderer::Texture& SdlRenderer::roundedShape(const Symbol& symbol, int 
         return it->second;
     }
     Texture t{nullptr, w, h};
-    const double lineWidth = symbol.line.a > 0 && symbol.lineWidth > 0
-        ? std::max(1.0, symbol.lineWidth * viewport_.scale)
-        : 0.0;
+    const double lineWidth =
+        symbol.line.a > 0 && symbol.lineWidth > 0 ? std::max(1.0, symbol.lineWidth * viewport_.scale) : 0.0;
     if (SDL_Surface* s = paintRoundedBox(w, h, symbol.corner * viewport_.scale, lineWidth, symbol.fill, symbol.line)) {
         t.texture = SDL_CreateTextureFromSurface(renderer_, s);
         SDL_FreeSurface(s);
@@ -270,16 +273,24 @@ void SdlRenderer::drawShape(const DrawItem& item)
 void SdlRenderer::drawText(const DrawItem& item)
 {
     const Symbol& s = *item.symbol;
+    // A text is made into a texture only once some of it can show. How far its lines reach down
+    // is known only then, so texts are left out early only to the right, left and below.
+    const double left0 = viewport_.toPixelX(item.x);
+    const double top0 = viewport_.toPixelY(item.y);
+    if (left0 >= clipBounds_.x + clipBounds_.w || top0 >= clipBounds_.y + clipBounds_.h ||
+        (s.width > 0 && left0 + s.width * viewport_.scale <= clipBounds_.x)) {
+        return;
+    }
     const Texture& t = text(s);
     if (t.texture == nullptr) {
         return;
     }
-    double left = viewport_.toPixelX(item.x);
+    double left = left0;
     if (s.width > 0) {
         const double spare = s.width * viewport_.scale - t.w;
         left += s.align == TextAlign::Center ? spare / 2 : s.align == TextAlign::Right ? spare : 0;
     }
-    copy(t, {px(left), px(viewport_.toPixelY(item.y)), t.w, t.h});
+    copy(t, {px(left), px(top0), t.w, t.h});
 }
 
 void SdlRenderer::drawImage(const DrawItem& item)
@@ -297,10 +308,14 @@ void SdlRenderer::draw(const std::vector<DrawItem>& items, Colour background)
     SDL_RenderSetClipRect(renderer_, nullptr);
     clip_ = {};
     clipBounds_ = {};
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    const PixelRect stage = viewport_.stageArea();
+    // Only the bars beside the stage need clearing: the background covers the rest.
+    if (stage.x > 0 || stage.y > 0 || stage.w < viewport_.outputW || stage.h < viewport_.outputH) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
     background.a = 255;
-    fill(viewport_.stageArea(), background);
+    fill(stage, background);
     for (const DrawItem& item : items) {
         setClip(viewport_.toPixels(item.clip));
         if (clipBounds_.w <= 0 || clipBounds_.h <= 0) {

@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_mixer.hpp"
 
+#include "platform/sdl/quiet_stderr.hpp"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -8,8 +10,6 @@
 #include <cstdint>
 #include <iostream>
 #include <numbers>
-#include <unistd.h>
-#include <fcntl.h>
 
 namespace fg {
 
@@ -26,34 +26,6 @@ void putLe(std::vector<unsigned char>& out, std::uint32_t v, int bytes)
         out.push_back(static_cast<unsigned char>(v >> (8 * i)));
     }
 }
-
-// Sound libraries that find no device write screens of their own errors; the app says it in one line.
-class QuietStderr {
-public:
-    QuietStderr() : saved_(dup(STDERR_FILENO))
-    {
-        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (saved_ >= 0 && null >= 0) {
-            std::cerr.flush();
-            dup2(null, STDERR_FILENO);
-        }
-        if (null >= 0) {
-            close(null);
-        }
-    }
-    ~QuietStderr()
-    {
-        if (saved_ >= 0) {
-            dup2(saved_, STDERR_FILENO);
-            close(saved_);
-        }
-    }
-    QuietStderr(const QuietStderr&) = delete;
-    QuietStderr& operator=(const QuietStderr&) = delete;
-
-private:
-    int saved_;
-};
 
 } // namespace
 
@@ -91,7 +63,10 @@ std::vector<unsigned char> toneWav(double hz, double seconds, int rate)
     return out;
 }
 
-SdlMixer::SdlMixer(std::filesystem::path contentDir) : contentDir_(std::move(contentDir)) {}
+SdlMixer::SdlMixer(std::filesystem::path contentDir)
+    : contentDir_(std::move(contentDir))
+{
+}
 
 SdlMixer::~SdlMixer()
 {

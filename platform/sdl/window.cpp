@@ -5,6 +5,7 @@
 #include "platform/sdl/draw_list.hpp"
 #include "platform/sdl/frame_clock.hpp"
 #include "platform/sdl/input.hpp"
+#include "platform/sdl/quiet_stderr.hpp"
 #include "platform/sdl/renderer.hpp"
 #include "platform/sdl/sdl_mixer.hpp"
 #include "platform/services/services.hpp"
@@ -81,6 +82,31 @@ void chooseRenderer()
     }
 }
 
+// Starts SDL's video on a real display; returns why not where there is none. SDL falls back on
+// drawing off the screen when it finds no display, which is no use to a person: that counts as
+// none, unless SDL_VIDEODRIVER asked for it.
+std::string openDisplay()
+{
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        return SDL_GetError();
+    }
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && (asked == nullptr || driver != asked)) {
+        SDL_Quit();
+        const char* x = std::getenv("DISPLAY");
+        const char* wayland = std::getenv("WAYLAND_DISPLAY");
+        if (x != nullptr && *x != '\0') {
+            return std::string("cannot open the X display '") + x + "'";
+        }
+        if (wayland != nullptr && *wayland != '\0') {
+            return std::string("cannot open the Wayland display '") + wayland + "'";
+        }
+        return "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    }
+    return {};
+}
+
 bool readScript(const std::string& file, std::vector<std::string>& lines)
 {
     std::ifstream in(file);
@@ -99,12 +125,17 @@ class WindowRun {
 public:
     WindowRun(SDL_Window* window, SDL_Renderer* renderer, std::shared_ptr<const Library> library,
         const Registry& registry, const WindowOptions& options, std::vector<std::string> script)
-        : window_(window), sdl_(renderer), options_(options), script_(std::move(script)), mixer_(library->dir()),
-          recording_(&desktop_), stage_(library, registry,
-                                      {mixer_, options.script.empty() ? static_cast<Browser&>(desktop_) : recording_,
-                                          exit_}),
-          driver_(stage_, mixer_, recording_, exit_), renderer_(renderer, library->dir()),
-          background_(library->stage().background)
+        : window_(window)
+        , sdl_(renderer)
+        , options_(options)
+        , script_(std::move(script))
+        , mixer_(library->dir())
+        , recording_(&desktop_)
+        , stage_(
+              library, registry, {mixer_, options.script.empty() ? static_cast<Browser&>(desktop_) : recording_, exit_})
+        , driver_(stage_, mixer_, recording_, exit_)
+        , renderer_(renderer, library->dir())
+        , background_(library->stage().background)
     {
     }
 
@@ -307,8 +338,13 @@ int runWindow(std::shared_ptr<const Library> library, const Registry& registry, 
     }
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     chooseRenderer();
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::cerr << "fieldguide: no display: " << SDL_GetError() << '\n';
+    std::string noDisplay;
+    {
+        QuietStderr quiet;
+        noDisplay = openDisplay();
+    }
+    if (!noDisplay.empty()) {
+        std::cerr << "fieldguide: no display: " << noDisplay << '\n';
         return 1;
     }
     SdlSession session;

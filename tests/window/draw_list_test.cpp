@@ -77,7 +77,8 @@ TEST_F(DrawListTest, PlacesEachGraphicAtItsPositionOnTheStage)
 
 TEST_F(DrawListTest, MasksCutWhatLiesWithinThemAndFollowTheirClip)
 {
-    const DrawItem* outside = find(draw(), "PanelShape");
+    const auto first = draw();
+    const DrawItem* outside = find(first, "PanelShape");
     ASSERT_NE(outside, nullptr);
     EXPECT_DOUBLE_EQ(outside->clip.w, 480) << "unmasked graphics may paint the whole stage";
     EXPECT_DOUBLE_EQ(outside->clip.h, 800);

@@ -48,7 +48,8 @@ Colour Screenshot::pixel(int px, int py) const
 
 Colour Screenshot::at(double x, double y) const
 {
-    return pixel(static_cast<int>(std::floor(offsetX_ + x * scale_)), static_cast<int>(std::floor(offsetY_ + y * scale_)));
+    return pixel(
+        static_cast<int>(std::floor(offsetX_ + x * scale_)), static_cast<int>(std::floor(offsetY_ + y * scale_)));
 }
 
 int Screenshot::countDiffering(const Rect& area, Colour colour, int tolerance) const
@@ -105,8 +106,8 @@ std::string describe(Colour c)
 
 Colour rgb(unsigned hex)
 {
-    return Colour{static_cast<std::uint8_t>(hex >> 16), static_cast<std::uint8_t>(hex >> 8),
-        static_cast<std::uint8_t>(hex), 255};
+    return Colour{
+        static_cast<std::uint8_t>(hex >> 16), static_cast<std::uint8_t>(hex >> 8), static_cast<std::uint8_t>(hex), 255};
 }
 
 } // namespace fg::test

@@ -76,8 +76,8 @@ TEST_F(WindowTest, DrawsTheDisplayTreeWhereItIs)
     };
     for (const Probe& p : probes) {
         const Colour c = shot.at(p.x, p.y);
-        EXPECT_TRUE(near(c, p.colour)) << p.what << " at " << p.x << "," << p.y << ": " << describe(c)
-                                       << ", expected " << describe(p.colour);
+        EXPECT_TRUE(near(c, p.colour)) << p.what << " at " << p.x << "," << p.y << ": " << describe(c) << ", expected "
+                                       << describe(p.colour);
     }
 }
 
