@@ -47,9 +47,10 @@ double roundedBoxDistance(double x, double y, double w, double h, double radius)
     return std::sqrt(cx * cx + cy * cy) - radius;
 }
 
+// A colour channel from 0 to 255, rounded; the values are never negative.
 std::uint32_t channel(double v)
 {
-    return static_cast<std::uint32_t>(v + 0.5);
+    return static_cast<std::uint32_t>(std::lround(v));
 }
 
 // Paints a rounded box with its outline inside the edge, smoothed over one pixel.
@@ -63,7 +64,8 @@ SDL_Surface* paintRoundedBox(int w, int h, double radius, double lineWidth, Colo
     const double fa = fill.a / 255.0;
     const double la = lineWidth > 0 ? line.a / 255.0 : 0.0;
     for (int j = 0; j < h; ++j) {
-        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + j * s->pitch);
+        auto* row = reinterpret_cast<std::uint32_t*>(
+            static_cast<std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(j) * s->pitch);
         for (int i = 0; i < w; ++i) {
             const double d = roundedBoxDistance(i + 0.5, j + 0.5, w, h, radius);
             const double outer = std::clamp(0.5 - d, 0.0, 1.0);

@@ -123,7 +123,7 @@ bool readScript(const std::string& file, std::vector<std::string>& lines)
 // The app in its window: one run from the first frame to the end.
 class WindowRun {
 public:
-    WindowRun(SDL_Window* window, SDL_Renderer* renderer, std::shared_ptr<const Library> library,
+    WindowRun(SDL_Window* window, SDL_Renderer* renderer, const std::shared_ptr<const Library>& library,
         const Registry& registry, const WindowOptions& options, std::vector<std::string> script)
         : window_(window)
         , sdl_(renderer)
@@ -329,7 +329,7 @@ int WindowRun::run()
 
 } // namespace
 
-int runWindow(std::shared_ptr<const Library> library, const Registry& registry, const WindowOptions& options)
+int runWindow(const std::shared_ptr<const Library>& library, const Registry& registry, const WindowOptions& options)
 {
     std::vector<std::string> script;
     if (!options.script.empty() && !readScript(options.script, script)) {
@@ -373,7 +373,7 @@ int runWindow(std::shared_ptr<const Library> library, const Registry& registry, 
         return 1;
     }
     SDL_StopTextInput();
-    WindowRun run(window.get(), renderer.get(), std::move(library), registry, options, std::move(script));
+    WindowRun run(window.get(), renderer.get(), library, registry, options, std::move(script));
     return run.run();
 }
 

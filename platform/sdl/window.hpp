@@ -16,6 +16,6 @@ struct WindowOptions {
 
 // Runs the app in a desktop window until the window is closed (0) or the app ends itself
 // (its exit code). Returns 1 when there is no display, or when a script command failed.
-int runWindow(std::shared_ptr<const Library> library, const Registry& registry, const WindowOptions& options);
+int runWindow(const std::shared_ptr<const Library>& library, const Registry& registry, const WindowOptions& options);
 
 } // namespace fg

@@ -12,7 +12,7 @@ TEST(FrameClock, StepsFallOnExactMultiplesOfTheFrameTimeWithoutDrift)
     FrameClock clock(24, 5 * kSecond);
     EXPECT_EQ(clock.due(5 * kSecond), 1) << "the first frame is due at once";
     // An hour of frames, each taken the moment it falls due, ends exactly on the hour.
-    for (std::uint64_t n = 1; n <= 24 * 3600; ++n) {
+    for (std::uint64_t n = 1; n <= 24ULL * 3600; ++n) {
         const std::uint64_t at = 5 * kSecond + n * kSecond / 24;
         ASSERT_EQ(clock.nextNs(), at) << "frame " << n;
         ASSERT_EQ(clock.due(at - 1), 0) << "frame " << n << " came early";

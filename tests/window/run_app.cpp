@@ -68,14 +68,17 @@ AppRun runApp(const AppOptions& options, const TempDir& dir)
         }
     }
     for (const auto& [k, v] : options.env) {
-        env.push_back(k + "=" + v);
+        env.push_back(k + '=');
+        env.back() += v;
     }
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (auto& a : args) {
         argv.push_back(a.data());
     }
     argv.push_back(nullptr);
     std::vector<char*> envp;
+    envp.reserve(env.size() + 1);
     for (auto& e : env) {
         envp.push_back(e.data());
     }

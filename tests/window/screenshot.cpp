@@ -27,10 +27,11 @@ Screenshot::Screenshot(const std::string& file, int stageW, int stageH)
     h_ = rgba->h;
     pixels_.resize(static_cast<std::size_t>(w_) * static_cast<std::size_t>(h_));
     for (int y = 0; y < h_; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
+        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
         for (int x = 0; x < w_; ++x) {
-            const std::uint8_t* p = row + 4 * x;
-            pixels_[static_cast<std::size_t>(y * w_ + x)] = Colour{p[0], p[1], p[2], p[3]};
+            const std::uint8_t* p = row + static_cast<std::ptrdiff_t>(4) * x;
+            pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(w_) + static_cast<std::size_t>(x)] =
+                Colour{p[0], p[1], p[2], p[3]};
         }
     }
     SDL_FreeSurface(rgba);
@@ -43,7 +44,7 @@ Colour Screenshot::pixel(int px, int py) const
 {
     px = std::clamp(px, 0, w_ - 1);
     py = std::clamp(py, 0, h_ - 1);
-    return pixels_[static_cast<std::size_t>(py * w_ + px)];
+    return pixels_[static_cast<std::size_t>(py) * static_cast<std::size_t>(w_) + static_cast<std::size_t>(px)];
 }
 
 Colour Screenshot::at(double x, double y) const
