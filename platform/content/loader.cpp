@@ -138,40 +138,42 @@ public:
     }
     bool has(const char* key) { return get(key) != nullptr; }
 
-    std::optional<double> number(const char* key, double lo, double hi, bool required)
+    // The field when it is there and of the right type; otherwise null, with a problem where one is due.
+    const Value* typed(const char* key, bool required, bool (Value::*is)() const, const char* mustBe)
     {
         const Value* v = get(key);
         if (v == nullptr) {
             if (required) {
                 problem(std::string("missing field '") + key + "'");
             }
+            return nullptr;
+        }
+        if (!(v->*is)()) {
+            problem(std::string("field '") + key + "' must be " + mustBe);
+            return nullptr;
+        }
+        return v;
+    }
+
+    std::optional<double> number(const char* key, double lo, double hi, bool required)
+    {
+        const Value* v = typed(key, required, &Value::isNumber, "a number");
+        if (v == nullptr) {
             return std::nullopt;
         }
-        if (!v->isNumber()) {
-            problem(std::string("field '") + key + "' must be a number");
-            return std::nullopt;
-        }
-        const double d = v->number;
-        if (d < lo || d > hi) {
+        if (v->number < lo || v->number > hi) {
             std::ostringstream s;
             s << "field '" << key << "' is " << v->dump() << ", out of range " << lo << ".." << hi;
             problem(s.str());
             return std::nullopt;
         }
-        return d;
+        return v->number;
     }
 
     std::optional<int> integer(const char* key, int lo, int hi, bool required)
     {
-        const Value* v = get(key);
+        const Value* v = typed(key, required, &Value::isInteger, "a whole number");
         if (v == nullptr) {
-            if (required) {
-                problem(std::string("missing field '") + key + "'");
-            }
-            return std::nullopt;
-        }
-        if (!v->isInteger()) {
-            problem(std::string("field '") + key + "' must be a whole number");
             return std::nullopt;
         }
         if (v->integer < lo || v->integer > hi) {
@@ -185,31 +187,14 @@ public:
 
     std::optional<std::string> string(const char* key, bool required)
     {
-        const Value* v = get(key);
-        if (v == nullptr) {
-            if (required) {
-                problem(std::string("missing field '") + key + "'");
-            }
-            return std::nullopt;
-        }
-        if (!v->isString()) {
-            problem(std::string("field '") + key + "' must be a string");
-            return std::nullopt;
-        }
-        return v->string;
+        const Value* v = typed(key, required, &Value::isString, "a string");
+        return v == nullptr ? std::nullopt : std::optional<std::string>(v->string);
     }
 
     std::optional<bool> boolean(const char* key)
     {
-        const Value* v = get(key);
-        if (v == nullptr) {
-            return std::nullopt;
-        }
-        if (!v->isBool()) {
-            problem(std::string("field '") + key + "' must be true or false");
-            return std::nullopt;
-        }
-        return v->boolean;
+        const Value* v = typed(key, false, &Value::isBool, "true or false");
+        return v == nullptr ? std::nullopt : std::optional<bool>(v->boolean);
     }
 
     std::optional<Colour> colour(const char* key)
@@ -251,25 +236,9 @@ public:
         return r;
     }
 
-    const Value* array(const char* key)
-    {
-        const Value* v = get(key);
-        if (v != nullptr && !v->isArray()) {
-            problem(std::string("field '") + key + "' must be a list");
-            return nullptr;
-        }
-        return v;
-    }
+    const Value* array(const char* key) { return typed(key, false, &Value::isArray, "a list"); }
 
-    const Value* object(const char* key)
-    {
-        const Value* v = get(key);
-        if (v != nullptr && !v->isObject()) {
-            problem(std::string("field '") + key + "' must be an object");
-            return nullptr;
-        }
-        return v;
-    }
+    const Value* object(const char* key) { return typed(key, false, &Value::isObject, "an object"); }
 
     void rejectUnknown()
     {
@@ -445,7 +414,15 @@ private:
     void readClip(Symbol& s, Fields& f)
     {
         s.className = f.string("class", false).value_or("");
-        s.frames = f.integer("frames", 1, kMaxFrames, false).value_or(1);
+        const auto frames = f.integer("frames", 1, kMaxFrames, false);
+        if (!frames && f.has("frames")) {
+            // Without a frame count every label and placement would be out of range too: one line is enough.
+            for (const char* key : {"mask", "labels", "placements", "sounds"}) {
+                f.has(key);
+            }
+            return;
+        }
+        s.frames = frames.value_or(1);
         s.frameLabels.assign(static_cast<std::size_t>(s.frames), std::string());
         s.mask = f.rect("mask");
         if (const Value* labels = f.object("labels")) {

@@ -117,14 +117,21 @@ int Clip::resolve(std::string_view label) const
     return frame;
 }
 
-void Clip::gotoAndStop(int frame)
+bool Clip::hasFrame(int frame) const
 {
     if (frame < 1 || frame > totalFrames()) {
         std::cerr << "warning: clip '" << symbol().name << "' has no frame " << frame << "; nothing changes\n";
-        return;
+        return false;
     }
-    playing_ = false;
-    moveTo(frame);
+    return true;
+}
+
+void Clip::gotoAndStop(int frame)
+{
+    if (hasFrame(frame)) {
+        playing_ = false;
+        moveTo(frame);
+    }
 }
 
 void Clip::gotoAndStop(std::string_view label)
@@ -136,12 +143,10 @@ void Clip::gotoAndStop(std::string_view label)
 
 void Clip::gotoAndPlay(int frame)
 {
-    if (frame < 1 || frame > totalFrames()) {
-        std::cerr << "warning: clip '" << symbol().name << "' has no frame " << frame << "; nothing changes\n";
-        return;
+    if (hasFrame(frame)) {
+        playing_ = true;
+        moveTo(frame);
     }
-    playing_ = true;
-    moveTo(frame);
 }
 
 void Clip::gotoAndPlay(std::string_view label)

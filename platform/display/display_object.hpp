@@ -149,6 +149,7 @@ public:
 private:
     friend class Stage;
     int resolve(std::string_view label) const;
+    bool hasFrame(int frame) const;
     void moveTo(int frame);
     // Removes children whose placement leaves the frame and builds those that it brings.
     std::vector<std::shared_ptr<Clip>> syncChildren(int frame);

@@ -143,14 +143,20 @@ Rect Stage::visibleHitArea(const DisplayObject& object) const
     return r.intersect(Rect{0, 0, static_cast<double>(width()), static_cast<double>(height())});
 }
 
+std::vector<std::shared_ptr<DisplayObject>> Stage::holdPath(DisplayObject* from)
+{
+    std::vector<std::shared_ptr<DisplayObject>> path;
+    for (DisplayObject* o = from; o != nullptr; o = o->parent()) {
+        path.push_back(o->shared_from_this());
+    }
+    return path;
+}
+
 void Stage::bubble(const std::shared_ptr<DisplayObject>& target, Event event)
 {
     event.target = target.get();
     // The whole path is held for the delivery: a handler may remove any of it.
-    std::vector<std::shared_ptr<DisplayObject>> path;
-    for (DisplayObject* o = target.get(); o != nullptr; o = o->parent()) {
-        path.push_back(o->shared_from_this());
-    }
+    const auto path = holdPath(target.get());
     for (const auto& o : path) {
         if (!o->onStage()) {
             continue;
@@ -214,10 +220,7 @@ void Stage::pointerUp(double x, double y)
         click.target = pressed.get();
         click.currentTarget = pressed.get();
         // The clips above the button last until its handlers return, whatever those remove.
-        std::vector<std::shared_ptr<DisplayObject>> path;
-        for (DisplayObject* o = pressed->parent(); o != nullptr; o = o->parent()) {
-            path.push_back(o->shared_from_this());
-        }
+        const auto held = holdPath(pressed.get());
         pressed->listeners_.deliver(click);
     }
     updateHover();

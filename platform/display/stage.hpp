@@ -77,6 +77,8 @@ public:
 
 private:
     std::shared_ptr<DisplayObject> hitIn(const Clip& clip, double x, double y) const;
+    // An object and every clip above it, kept alive for the length of a delivery.
+    static std::vector<std::shared_ptr<DisplayObject>> holdPath(DisplayObject* from);
     void bubble(const std::shared_ptr<DisplayObject>& target, Event event);
     void collect(const Clip& clip, std::vector<std::shared_ptr<DisplayObject>>& out, bool playingClips);
     void updateHover();
