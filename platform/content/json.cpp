@@ -138,7 +138,10 @@ private:
         }
         while (true) {
             skipSpace();
-            if (pos_ >= text_.size() || text_[pos_] != '"') {
+            if (pos_ >= text_.size()) {
+                return fail("unexpected end of input");
+            }
+            if (text_[pos_] != '"') {
                 return fail("expected a key in quotes");
             }
             std::string key;
@@ -152,7 +155,7 @@ private:
             }
             skipSpace();
             if (pos_ >= text_.size() || text_[pos_] != ':') {
-                return fail("expected ':' after a key");
+                return fail(pos_ >= text_.size() ? "unexpected end of input" : "expected ':' after a key");
             }
             ++pos_;
             skipSpace();
@@ -169,7 +172,7 @@ private:
                 ++pos_;
                 return true;
             }
-            return fail("expected ',' or '}'");
+            return fail(pos_ >= text_.size() ? "unexpected end of input" : "expected ',' or '}'");
         }
     }
 
@@ -197,7 +200,7 @@ private:
                 ++pos_;
                 return true;
             }
-            return fail("expected ',' or ']'");
+            return fail(pos_ >= text_.size() ? "unexpected end of input" : "expected ',' or ']'");
         }
     }
 

@@ -1,0 +1,69 @@
+// The content's JSON reader: what it accepts, and where and why it refuses the rest.
+#include "platform/content/json.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace fg::json {
+namespace {
+
+TEST(Json, ReadsValuesAsWritten)
+{
+    Value v;
+    Error e;
+    ASSERT_TRUE(
+        parse(R"( {"a": [1, -2.5, 1e3, true, null], "s": "\u00e9\ud83d\ude00\n\"", "big": 9007199254740993} )", v, e))
+        << e.message;
+    ASSERT_TRUE(v.isObject());
+    const Value* a = v.find("a");
+    ASSERT_NE(a, nullptr);
+    ASSERT_EQ(a->array.size(), 5U);
+    EXPECT_TRUE(a->array[0].isInteger());
+    EXPECT_EQ(a->array[0].integer, 1);
+    EXPECT_FALSE(a->array[1].isInteger());
+    EXPECT_DOUBLE_EQ(a->array[1].number, -2.5);
+    EXPECT_FALSE(a->array[2].isInteger()) << "an exponent makes a real";
+    EXPECT_DOUBLE_EQ(a->array[2].number, 1000);
+    EXPECT_TRUE(a->array[3].boolean);
+    EXPECT_EQ(a->array[4].type, Type::Null);
+    EXPECT_EQ(v.find("s")->string, "\xc3\xa9\xf0\x9f\x98\x80\n\"");
+    EXPECT_EQ(v.find("big")->integer, 9007199254740993LL) << "whole numbers keep all 64 bits";
+    EXPECT_EQ(v.object[0].first, "a") << "keys stay in file order";
+}
+
+TEST(Json, RefusesBrokenTextSayingWhereAndWhy)
+{
+    struct Case {
+        std::string text;
+        int line, column;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"", 1, 1, "unexpected end of input"},
+        {"{\"a\": 1,}", 1, 9, "expected a key in quotes"},
+        {"[1, 2", 1, 6, "unexpected end of input"},
+        {"{\"a\" 1}", 1, 6, "expected ':' after a key"},
+        {"{\"a\": 1, \"a\": 2}", 1, 10, "duplicate key \"a\""},
+        {"[01]", 1, 2, "a number cannot start with 0"},
+        {"[1.]", 1, 4, "expected digits after '.'"},
+        {"\"tab\there\"", 1, 5, "control character in a string"},
+        {"\"\\ud800x\"", 1, 8, "unpaired surrogate in \\u escape"},
+        {"\"\\q\"", 1, 3, "bad escape in a string"},
+        {"[tru]", 1, 2, "invalid literal"},
+        {"{}\n  x", 2, 3, "unexpected text after the value"},
+        {"[1e999]", 1, 2, "number out of range"},
+        {std::string(200, '[') + std::string(200, ']'), 1, 66, "nested too deeply"},
+    };
+    for (const auto& c : cases) {
+        Value v;
+        Error e;
+        EXPECT_FALSE(parse(c.text, v, e)) << c.text;
+        EXPECT_EQ(e.message, c.message) << c.text;
+        EXPECT_EQ(e.line, c.line) << c.text;
+        EXPECT_EQ(e.column, c.column) << c.text;
+    }
+}
+
+} // namespace
+} // namespace fg::json
