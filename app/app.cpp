@@ -6,6 +6,10 @@
 #include "app/menus/group_menu.hpp"
 #include "app/menus/menu_cover.hpp"
 #include "app/menus/start_menu.hpp"
+#include "extras/extras.hpp"
+#include "guide/birds/bird_pages.hpp"
+#include "guide/fish_herps/fish_herp_pages.hpp"
+#include "guide/mammals/mammal_pages.hpp"
 
 namespace fg {
 
@@ -17,6 +21,10 @@ void registerApp(Registry& registry)
     registerMenuCovers(registry);
     registerBirdId(registry);
     registerChoiceLists(registry);
+    registerMammalPages(registry);
+    registerBirdPages(registry);
+    registerFishHerpPages(registry);
+    registerExtras(registry);
 }
 
 } // namespace fg

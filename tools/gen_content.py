@@ -22,6 +22,12 @@ import sys
 import tempfile
 from pathlib import Path
 
+import content_extras
+import content_pages
+import rows_birds
+import rows_fish_herps
+import rows_mammals
+
 ROOT = Path(__file__).resolve().parent.parent
 CONTENT = ROOT / "content"
 
@@ -43,6 +49,12 @@ IMPLEMENTED = {
     "ScrollSnakeMenu_119", "ScrollSalmonidMenu_1173", "ScrollMinnowMenu_1223", "ScrollSuckerMenu_1255",
     "ScrollSculpinMenu_1278",
 }
+
+# Species pages and cultural panels, by class of animal; each module lists the rows the app has for them.
+PAGE_ROWS = {row.screen: row for m in (rows_mammals, rows_birds, rows_fish_herps) for row in m.ROWS}
+PANEL_ROWS = [panel for m in (rows_mammals, rows_birds, rows_fish_herps) for panel in m.PANELS]
+IMPLEMENTED |= {row.page_class for row in PAGE_ROWS.values()} | {p.panel_class for p in PANEL_ROWS}
+IMPLEMENTED |= content_extras.IMPLEMENTED
 
 # Every frame of AppRoot that carries a script: frame 1 and one frame per screen label.
 SCREEN_FRAMES = [
@@ -1195,6 +1207,10 @@ def activity_panel(b, name, title, about, height):
 
 
 def species_page(b, group, label, page_class, common):
+    if label in PAGE_ROWS:
+        page = content_pages.species_page(b, group, label, common, PAGE_ROWS[label])
+        if page is not None:
+            return page
     name = page_class or slug(label.replace("Pages", "")) + "Page"
     rows = [(f"GroupRow_{group['label']}", f"{CLASS_TITLES[group['cls']]}: {group['title']}"),
             ("SpeciesPageNote", SPECIES_NOTE)]
