@@ -1,6 +1,6 @@
 #include "app/menus/choice_list.hpp"
 
-#include "app/menus/choice.hpp"
+#include "common/choice.hpp"
 
 namespace fg {
 

@@ -1,6 +1,6 @@
 #include "app/menus/group_menu.hpp"
 
-#include "app/menus/choice.hpp"
+#include "common/choice.hpp"
 
 namespace fg {
 

@@ -1,6 +1,6 @@
 #include "app/menus/menu_cover.hpp"
 
-#include "app/menus/choice.hpp"
+#include "common/choice.hpp"
 
 namespace fg {
 

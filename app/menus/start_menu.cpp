@@ -1,6 +1,6 @@
 #include "app/menus/start_menu.hpp"
 
-#include "app/menus/choice.hpp"
+#include "common/choice.hpp"
 
 namespace fg {
 

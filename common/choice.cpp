@@ -1,4 +1,4 @@
-#include "app/menus/choice.hpp"
+#include "common/choice.hpp"
 
 #include <iostream>
 
