@@ -207,12 +207,20 @@ TEST(Navigation, EveryGroupMenuOffersItsSpeciesAndReturnsToItsClass)
     }
 }
 
-// Until the species pages exist, each species screen has a way back to the class of its group.
-TEST(Navigation, NoSpeciesScreenIsADeadEnd)
+// Every species page leads back to the menu that offers it; the salamander's to its class menu.
+TEST(Navigation, EverySpeciesPageReturnsToItsGroupMenu)
 {
     for (const auto& g : kGroupMenus) {
         for (const auto& p : g.presses) {
-            expectLeadsTo(p.target, {"coverRtn_btn", g.classMenu});
+            SCOPED_TRACE(p.target);
+            App app;
+            app.show("FieldGuideMenu");
+            app.show(g.screen);
+            clickReachable(app, "//" + p.button);
+            ASSERT_EQ(app.screen(), p.target);
+            const std::string back = app.find("//AmphibRtn_btn") != nullptr ? "//AmphibRtn_btn" : "//CarnivRtn_btn";
+            app.click(back);
+            EXPECT_EQ(app.screen(), g.screen == "SalamanderMenu" ? "AmphibianMenu" : g.screen);
         }
     }
 }
@@ -271,7 +279,11 @@ TEST(Navigation, TheRoadOfATypicalRequest)
     EXPECT_EQ(app.screen(), "HawkMenu");
     app.click("//OspreyChoiceBtn");
     EXPECT_EQ(app.screen(), "Osprey");
-    app.show("HawkMenu"); // the osprey page's own return comes with the species pages
+    EXPECT_EQ(app.run("frame SpeciesPage\n"), "frame 1 Coyote\n");
+    app.click("//CoyoteDesc");
+    EXPECT_EQ(app.run("frame SpeciesPage\n"), "frame 2 CoyoteDesc\n");
+    app.click("//CarnivRtn_btn");
+    EXPECT_EQ(app.screen(), "HawkMenu");
     app.click("//coverRtn_btn");
     EXPECT_EQ(app.screen(), "BirdMenuB");
     app.click("//coverRtn_btn");

@@ -2,6 +2,8 @@
 // panel and the outside links.
 #include "app_harness.hpp"
 
+#include "app/app_root.hpp"
+
 #include "platform/display/keys.hpp"
 
 #include <gmock/gmock.h>
@@ -59,21 +61,47 @@ TEST(Screens, TheRootHasItsScreensOnTheirFrames)
     }
 }
 
-TEST(Screens, ASoundPlayingBeforeAMoveStopsExactlyOnTheSilentScreens)
+// The screens whose own script stops every sound; the pages and panels that they show may silence too.
+TEST(Screens, ExactlyNinetySixScreensStopAllSoundsThemselves)
 {
-    int silent = 0;
-    int quiet = 0;
+    std::set<std::string> silencing;
+    for (const ScreenRow& row : screenTable()) {
+        if (row.silence) {
+            silencing.insert(std::string(row.label));
+        }
+    }
+    EXPECT_EQ(silencing, kSilentScreens);
+    EXPECT_EQ(silencing.size(), 96U);
+    EXPECT_EQ(screenTable().size(), 191U);
+}
+
+// A sound playing before a move plays on where neither the screen nor anything it shows stops it.
+TEST(Screens, ASoundPlaysOnOnlyWhereNothingOnTheScreenSilencesIt)
+{
+    const std::set<std::string> quiet = {
+        "1", "StartMenu2", "FieldGuideMenu", "CulturalNotes", "ClimateChange", "RiparianAreas", "MitigationLocator"};
     for (const auto& screen : allScreens()) {
         App app;
         app.show(screen == "StartMenu2" ? "FieldGuideMenu" : "StartMenu2");
         app.run("play\n");
         app.show(screen);
-        const bool silenced = app.run("sounds\n") == "sounds 0\n";
-        EXPECT_EQ(silenced, kSilentScreens.count(screen) == 1) << screen;
-        (silenced ? silent : quiet) += 1;
+        EXPECT_EQ(app.run("sounds\n"), quiet.count(screen) == 1 ? "sounds 1 probe\n" : "sounds 0\n") << screen;
     }
-    EXPECT_EQ(silent, 96);
-    EXPECT_EQ(quiet, 95);
+}
+
+// On the bird screens that stop all sounds themselves the silence comes from the screen and again from the
+// page; on the duck, mammal and other species screens from the page alone.
+TEST(Screens, SpeciesScreensSilenceThroughTheScreenAndThePage)
+{
+    const std::vector<std::pair<std::string, int>> cases = {{"Osprey", 2}, {"Loon", 2}, {"Crow", 2}, {"Mallard", 1},
+        {"CoyotePages", 1}, {"BullTrout", 2}, {"WesternToad", 1}, {"Elk", 2}};
+    for (const auto& [screen, stops] : cases) {
+        App app;
+        app.show("FieldGuideMenu");
+        const int before = app.mixer().stopAllCount();
+        app.show(screen);
+        EXPECT_EQ(app.mixer().stopAllCount() - before, stops) << screen;
+    }
 }
 
 TEST(Screens, AButtonWiredOnEveryVisitActsOncePerClick)

@@ -524,23 +524,13 @@ BACK_CAPTIONS = {
     "MitigationLocator": "Locator map", "Activities": "Activities",
 }
 
-# Screens that show stand-in boxes of text: label, the boxes (clip class, heading, rows), return button, target.
+# Screens that show one text or panel of the branch under a title bar: label, return button, where it leads.
 TEXT_SCREENS = [
-    ("CulturalNotes", [
-        ("CultureTxt_mc_1303", "Cultural notes", ["The cultural notes text comes with the cultural notes."]),
-        ("CultureNoteSlider_1304", "Pronunciation guides",
-         ["Links to the Tovash and Hedravan pronunciation guides come with the cultural notes."])],
-     "ReturnToStart", "StartMenu2"),
-    ("ClimateChange", [
-        ("ClimateChangeTxt_mc_1307", "Climate change", ["The climate-change text comes with the climate panels."])],
-     "ReturnToStart", "FieldGuideMenu"),
-    ("RiparianAreas", [
-        ("ShowMeRiparianSlider_mc_1312", "About riparian areas",
-         ["The pull-out panel about riparian areas comes with the panels."])],
-     "ReturnToStart", "FieldGuideMenu"),
+    ("CulturalNotes", "ReturnToStart", "StartMenu2"),
+    ("ClimateChange", "ReturnToStart", "FieldGuideMenu"),
+    ("RiparianAreas", "ReturnToStart", "FieldGuideMenu"),
 ]
 OBSERVATION_LINKS = [("maps_btn", "Web map (opens browser)"), ("Observ_btn", "Report form (opens browser)")]
-AREA_NOTE = "Area page: photo, description, wildlife and habitat come with the area pages"
 
 START_BUTTONS = [  # the five branch buttons of both start menus, in their order on screen
     ("GoToID", "FieldGuideMenu", "Field guide"),
@@ -979,7 +969,7 @@ def start_screens(b):
         return lib.clip(name, parts, frames)
 
     home = lib.button("BtnHomePage", "Home page (opens browser)", WIDE_W, 56, shades(COLOURS["neutral"]))
-    credits, _ = b.standin("CreditsSlider_9", "Credits", ["The credits panel comes later."], width=WIDE_W)
+    credits, _ = content_extras.credits_panel(b)
     for frame, clip, instance in ((1, menu("StartMenu_mc_1", START_ANIMATION_FRAMES), "StartPage"),
                                   (m.labels["StartMenu2"], menu("StartMenu2_mc_15", 1), "StartPage2")):
         b.put(frame, clip, name=instance)
@@ -1063,26 +1053,20 @@ def group_menus(b):
         first = g.get("first", frame + 1)
         for i, (species, page_class, common) in enumerate(g["species"]):
             b.put(first + i, species_page(b, g, species, page_class, common), name="SpeciesPage")
-            # Until the pages bring their own return, the group's cover leads back up to the class menu.
-            b.put(first + i, cover, name="MenuCover")
+            # Until a page brings its own return, the group's cover leads back up to the class menu.
+            if species not in PAGE_ROWS:
+                b.put(first + i, cover, name="MenuCover")
 
 
 def branch_screens(b):
     m, lib = b.m, b.lib
     neutral = "neutral"
 
-    def boxes(frame, rows):
-        y = BODY_TOP
-        for cls, heading, lines in rows:
-            sym, h = b.standin(cls, heading, lines)
-            b.put(frame, sym, 20, y, instance_of(cls))
-            y += h + 20
-        return y
-
-    for label, rows, back, target in TEXT_SCREENS:
+    for label, back, target in TEXT_SCREENS:
         f = m.labels[label]
         b.put(f, b.title_bar(label), name="TitleBar")
-        boxes(f, rows)
+        sym, instance, x, y = content_extras.text_screen(b, label)
+        b.put(f, sym, x, y, instance)
         b.put_back(f, back, target, neutral)
 
     f = m.labels["MitigationMenu"]
@@ -1093,36 +1077,31 @@ def branch_screens(b):
 
     f = m.labels["MitigationLocator"]
     b.put(f, b.title_bar("MitigationLocator"), name="TitleBar")
-    sym, _ = b.standin("LocatorMap_mc_1330", "Map of the seven restoration areas",
-                       ["The map and its area buttons come with the Visit branch."] +
-                       [m.titles[a] for a, _ in sorted(AREAS)], fill=tint(COLOURS["amphibians"]), min_height=500)
-    b.put(f, sym, 20, BODY_TOP, "LocatorMap")
+    b.put(f, content_extras.locator_map(b), 20, BODY_TOP, "LocatorMap")
     b.put_back(f, "MitMenuRtn_btn", "MitigationMenu", neutral)
 
     for area, page_class in AREAS:
         f = m.labels[area]
-        page = b.page(page_class or f"{area}Page", m.titles[area], neutral, [("AreaPageNote", AREA_NOTE)])
-        b.put(f, page, name="AreaPage")
+        b.put(f, content_extras.area_page(b, area, page_class or f"{area}Page"), name="AreaPage")
         b.put_back(f, "MitMenuRtn_btn", "MitigationMenu", neutral)
         b.put_back(f, "MitMapRtn_btn", "MitigationLocator", neutral, right=True)
 
     for label, frame, language, page_no, page_class, content_class in PRONUNCIATION:
-        content = b.standin(content_class, f"{language} words, page {page_no}",
-                            [f"The {language} words and their sounds come with the guides.",
-                             f"The link to page {3 - page_no} comes with the guides."])
-        b.put(frame, b.page(page_class, m.titles[label], neutral, [], [content]), name="PronunciationPage")
+        page = content_extras.pronunciation_page(b, label, language, page_no, page_class, content_class)
+        b.put(frame, page, name="PronunciationPage")
         if page_no == 2:
             # One return button serves both pages of a guide, placed after both so that it stays on top.
             b.root.append(place(b.back_button(1, neutral), BACK[0], BACK[1], "coverRtn_btn", [frame - 1, frame]))
 
+    # The help's sheet slides up over the two links, under the title bar and its return.
     f = m.labels["Observation"]
     b.put(f, b.title_bar("Observation"), name="TitleBar")
-    y = boxes(f, [("HowToMapObsSlider_1392", "How to map an observation",
-                   ["The pull-out help on mapping an observation comes with the observation panels."])])
-    b.put_back(f, "coverRtn_btn", "StartMenu2", neutral)
+    y = content_extras.observation_intro(b, f)
     for i, (btn, caption) in enumerate(OBSERVATION_LINKS):
         sym = lib.button(f"BtnWide_neutral_{slug(caption)}", caption, WIDE_W, 64, shades(COLOURS[neutral]))
         b.put(f, sym, WIDE_X, y + 10 + i * 84, btn)
+    b.put(f, content_extras.how_to_map_panel(b), 0, content_extras.HOW_TO_MAP_Y, "HowToMapObsSlider")
+    b.put_back(f, "coverRtn_btn", "StartMenu2", neutral)
 
     f = m.labels["Activities"]
     b.put(f, b.title_bar("Activities"), name="TitleBar")
@@ -1136,6 +1115,9 @@ def branch_screens(b):
         b.put(frame, activity_panel(b, panel_class, title, about, STAGE_H - lower), 10, upper, instance)
         b.put(frame, b.title_bar(label, upper, "Drag the page up and down"), name="TitleBar")
         b.put_back(frame, "MitMenuRtn_btn", "Activities", neutral)
+
+    # The widgeon's names slide up over its species screen, above the page and the cover.
+    b.put(m.labels["Widgeon"], content_extras.widgeon_names(b), name="AmericanwidgeonNamesSlider")
 
 
 def options_panel(b):
@@ -1169,61 +1151,31 @@ def choice_list(b, list_class, key, upper=None, lower=None, bottom=None):
 
 
 def visit_list(b, upper, lower):
-    """The Visit list as a stand-in: text rows where the area buttons will be, spaced as the list scrolls."""
-    lib = b.lib
-    rows = ["Locator map"] + [f"Restoration area {a}" for a, _ in AREAS]
-    top, pitch, row, height = b.list_geometry(len(rows) + 1, upper, lower, STAGE_H)
-    name = "MenuMainMitigation_1318"
-    parts = [place(lib.box(STAGE_W, height, tint(COLOURS["neutral"])))]
-    note, _ = lib.text(f"{name}_note", "The buttons of the Visit list come with the Visit branch.", 20, 400,
-                       TEXT_SOFT)
-    parts.append(place(note, WIDE_X, top))
-    rule = lib.box(WIDE_W, 2, COLOURS["neutral"])
-    for i, row_text in enumerate(rows, 1):
-        t, h = lib.text(f"{name}_row{i}", row_text, 22, WIDE_W - 32, TEXT_DARK)
-        parts.append(place(t, WIDE_X + 16, top + i * pitch + (row - h) / 2))
-        parts.append(place(rule, WIDE_X, top + i * pitch + row))
-    return lib.clip(name, parts)
+    return content_extras.visit_list(b, upper, lower)
 
 
 def activity_panel(b, name, title, about, height):
-    """A tall stand-in panel that AppRoot scrolls: text rows all the way down, so no position shows it empty."""
-    lib = b.lib
-    parts = [place(lib.box(460, height, WHITE, 10, COLOURS["neutral"]))]
-    head, _ = lib.text(f"{name}_heading", title, 24, 420, COLOURS["neutral"], True)
-    parts.append(place(head, 20, 20))
-    lead, _ = lib.text(f"{name}_about", about, 20, 420, TEXT_DARK)
-    parts.append(place(lead, 20, 60))
-    note, _ = lib.text(f"{name}_note", "The text and pictures of this activity come with the activity panels.",
-                       20, 420, TEXT_SOFT)
-    parts.append(place(note, 20, 120))
-    steps = max(2, (height - 260) // 240)
-    for i in range(1, steps + 1):
-        y = 120 + i * (height - 220) / steps
-        end = " (end)" if i == steps else ""
-        marker, _ = lib.text(f"{name}_part{i}", f"{title}: part {i + 1} of {steps + 1}{end}", 20, 420, TEXT_SOFT)
-        parts.append(place(marker, 20, y))
-    return lib.clip(name, parts)
+    return content_extras.activity_panel(b, name, title, about, height)
 
 
 def species_page(b, group, label, page_class, common):
-    if label in PAGE_ROWS:
-        page = content_pages.species_page(b, group, label, common, PAGE_ROWS[label])
-        if page is not None:
-            return page
-    name = page_class or slug(label.replace("Pages", "")) + "Page"
-    rows = [(f"GroupRow_{group['label']}", f"{CLASS_TITLES[group['cls']]}: {group['title']}"),
-            ("SpeciesPageNote", SPECIES_NOTE)]
+    panels = [p for p in PANEL_ROWS if p.screen == label]
+    built = {p.panel_class for p in panels}
     extras = []
     for panel_class, species, kind in SPECIES_PANELS:
-        if species != label:
+        if species != label or panel_class in built:
             continue
         if kind == "pullout":
-            extras.append(b.standin(panel_class, f"{common}: names",
-                                    ["The pull-out panel of names comes with the page."], group["cls"]))
+            continue  # the pull-out panels of names slide over the species screen (content_extras.py)
         else:
             extras.append(b.standin(panel_class, f"{common}: cultural names",
                                     ["The list of cultural names comes with the cultural panels."], group["cls"]))
+    if label in PAGE_ROWS:
+        return content_pages.species_page(b, group, label, common, PAGE_ROWS[label], panels, extras)
+    name = page_class or slug(label.replace("Pages", "")) + "Page"
+    rows = [(f"GroupRow_{group['label']}", f"{CLASS_TITLES[group['cls']]}: {group['title']}"),
+            ("SpeciesPageNote", SPECIES_NOTE)]
+    extras += [content_pages.cultural_panel(b, p, group["cls"], common, 200) for p in panels]
     return b.page(name, common, group["cls"], rows, extras)
 
 

@@ -8,12 +8,28 @@
 
 namespace fg {
 
+// The upper bound of every cultural panel's list.
+inline constexpr std::int32_t kCulturalPanelUpper = -250;
+
 // One cultural panel: its class and the lower bound of its list of names (the upper bound is -250 on all).
 struct CulturalPanelRow {
     std::string_view panelClass;
     std::int32_t lower;
 };
 
+// What is wrong with a row, or empty when nothing is.
+constexpr std::string_view panelProblem(const CulturalPanelRow& row)
+{
+    if (row.panelClass.empty()) {
+        return "a panel row needs a class";
+    }
+    if (row.lower > kCulturalPanelUpper) {
+        return "a panel's lower bound lies above -250";
+    }
+    return {};
+}
+
+// A row with a problem is refused with std::invalid_argument naming its class.
 void registerCulturalPanels(Registry& registry, std::span<const CulturalPanelRow> rows);
 
 } // namespace fg

@@ -1,11 +1,177 @@
 #include "guide/pages/species_page.hpp"
 
+#include "common/drag_scroller.hpp"
+
+#include <array>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+
 namespace fg {
+
+namespace {
+
+constexpr std::int32_t kEase = 6;
+
+// The three tabs every page has; four-frame pages add the tracks tab, whose frame the row names.
+struct Tab {
+    std::string_view button;
+    std::string_view label;
+};
+constexpr std::array<Tab, 3> kTabs = {{
+    {"Coyote", "Coyote"},
+    {"CoyoteDesc", "CoyoteDesc"},
+    {"CoyoteStatus", "CoyoteStatus"},
+}};
+constexpr std::string_view kTrackTab = "CoyoteTrack";
+
+class SpeciesPage final : public Behaviour {
+public:
+    SpeciesPage(Clip& clip, const SpeciesPageRow& row)
+        : clip_(clip)
+        , row_(row)
+    {
+        clip.addFrameScript(1, [this] {
+            arrive();
+            wire();
+        });
+        clip.addFrameScript(2, [this] {
+            arrive();
+            if (DisplayObject* desc = named("CoyoteDescDrag")) {
+                scroll2.setUp(clip_, *desc, kEase, row_.descUpper, row_.descLower);
+            }
+        });
+        clip.addFrameScript(3, [this] {
+            arrive();
+            if (row_.status == nullptr) {
+                return;
+            }
+            if (DisplayObject* status = named(row_.status->content)) {
+                statusScroller().setUp(clip_, *status, kEase, row_.status->upper, row_.status->lower);
+            }
+        });
+        if (row.frames == 4) {
+            clip.addFrameScript(4, [this] { arrive(); });
+        }
+    }
+
+    // One scroller per state suffix, as the pages name their state; a page uses the description's and at
+    // most one of the others.
+    DragScroller scroll2;
+    DragScroller scrollGBS;
+    DragScroller scroll2a;
+    DragScroller scrollNFS;
+    DragScroller scroll3;
+
+private:
+    void arrive()
+    {
+        clip_.stop();
+        stopAllSounds(clip_);
+    }
+
+    void wire()
+    {
+        if (auto* back = button(row_.returnButton)) {
+            wireGoTo(*back, {&row_, 0}, row_.returnLabel);
+        }
+        int tag = 1;
+        for (const Tab& tab : kTabs) {
+            wireTab(tab.button, tab.label, tag++);
+        }
+        if (row_.frames == 4) {
+            wireTab(kTrackTab, row_.trackLabel, tag);
+        }
+    }
+
+    // A tab moves the page alone; the tab of the frame shown changes nothing, as any move to the frame shown.
+    void wireTab(std::string_view name, std::string_view label, int tag)
+    {
+        if (auto* tab = button(name)) {
+            tab->addListener(EventType::Click, {&row_, tag}, [this, label](const Event&) { clip_.gotoAndStop(label); });
+        }
+    }
+
+    DragScroller& statusScroller()
+    {
+        const std::string_view s = row_.status->suffix;
+        if (s == "GBS") {
+            return scrollGBS;
+        }
+        if (s == "2a") {
+            return scroll2a;
+        }
+        if (s == "NFS") {
+            return scrollNFS;
+        }
+        return scroll3;
+    }
+
+    DisplayObject* named(std::string_view name) const
+    {
+        DisplayObject* o = clip_.child(name);
+        if (o == nullptr) {
+            std::cerr << "warning: " << clip_.symbol().name << " has no '" << name << "' on frame "
+                      << clip_.currentFrame() << "\n";
+        }
+        return o;
+    }
+
+    Button* button(std::string_view name) const
+    {
+        DisplayObject* o = named(name);
+        return o != nullptr ? o->as<Button>() : nullptr;
+    }
+
+    Clip& clip_;
+    const SpeciesPageRow& row_;
+};
+
+ClassNeeds needsOf(const SpeciesPageRow& row)
+{
+    ClassNeeds needs;
+    needs.minFrames = row.frames;
+    for (int frame = 1; frame <= 3; ++frame) {
+        needs.labels.push_back({std::string(kTabs[frame - 1].label), frame});
+    }
+    constexpr unsigned button = kindBit(SymbolKind::Button);
+    constexpr unsigned clip = kindBit(SymbolKind::Clip);
+    std::vector<std::string_view> onFrame1 = {row.returnButton};
+    for (const Tab& tab : kTabs) {
+        onFrame1.push_back(tab.button);
+    }
+    if (row.frames == 4) {
+        needs.labels.push_back({std::string(row.trackLabel), 4});
+        onFrame1.push_back(kTrackTab);
+    }
+    if (!row.songButton.empty()) {
+        onFrame1.push_back(row.songButton);
+    }
+    for (std::string_view name : onFrame1) {
+        needs.objects.push_back({"", 1, std::string(name), button});
+    }
+    needs.objects.push_back({"", 2, "CoyoteDescDrag", clip});
+    if (row.status != nullptr) {
+        // The bat pages scroll a button where every other page scrolls a clip.
+        const unsigned kinds = row.status->content == "TownsendsDrag" ? clip | button : clip;
+        needs.objects.push_back({"", 3, std::string(row.status->content), kinds});
+    }
+    return needs;
+}
+
+} // namespace
 
 void registerSpeciesPages(Registry& registry, std::span<const SpeciesPageRow> rows)
 {
-    (void)registry;
-    (void)rows;
+    for (const SpeciesPageRow& row : rows) {
+        if (const std::string_view problem = rowProblem(row); !problem.empty()) {
+            throw std::invalid_argument("species page '" + std::string(row.pageClass) + "' (" +
+                std::string(row.screen) + "): " + std::string(problem));
+        }
+        registry.add(
+            std::string(row.pageClass), [&row](Clip& c) { return std::make_unique<SpeciesPage>(c, row); },
+            needsOf(row));
+    }
 }
 
 } // namespace fg

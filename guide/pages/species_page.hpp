@@ -31,7 +31,41 @@ struct SpeciesPageRow {
     std::string_view trackLabel = "CoyoteTrack"; // the frame the tracks tab shows
 };
 
-// Binds every row's class to the template, with what the template needs of the row's content.
+// What is wrong with a row, or empty when nothing is; tables check their rows with it at compile time.
+constexpr std::string_view rowProblem(const SpeciesPageRow& row)
+{
+    if (row.pageClass.empty()) {
+        return "a page row needs a class";
+    }
+    if (row.screen.empty() || row.returnLabel.empty()) {
+        return "a page row needs its screen and its return label";
+    }
+    if (row.frames != 3 && row.frames != 4) {
+        return "a page has 3 or 4 frames";
+    }
+    if (row.returnButton != "CarnivRtn_btn" && row.returnButton != "AmphibRtn_btn") {
+        return "the return button is CarnivRtn_btn or AmphibRtn_btn";
+    }
+    if (row.descUpper < row.descLower) {
+        return "the description's upper bound lies below its lower bound";
+    }
+    if (row.frames == 4 && row.trackLabel.empty()) {
+        return "a four-frame page needs the label of its tracks frame";
+    }
+    if (row.status != nullptr) {
+        const std::string_view s = row.status->suffix;
+        if (s != "GBS" && s != "2a" && s != "NFS" && s != "3") {
+            return "a status suffix is GBS, 2a, NFS or 3";
+        }
+        if (row.status->content.empty() || row.status->upper < row.status->lower) {
+            return "a status needs its content and an upper bound not below its lower bound";
+        }
+    }
+    return {};
+}
+
+// Binds every row's class to the template, with what the template needs of the row's content. A row with
+// a problem is refused with std::invalid_argument naming its class.
 void registerSpeciesPages(Registry& registry, std::span<const SpeciesPageRow> rows);
 
 } // namespace fg
