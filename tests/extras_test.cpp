@@ -1,0 +1,457 @@
+// The Visit, Observe, Activities and cultural-notes branches, driven through the app as a person would.
+#include "app_harness.hpp"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace fg::testing {
+namespace {
+
+// Arrives on a screen from another one, so that its clips are created by the arrival.
+void arrive(App& app, const std::string& screen)
+{
+    app.show(screen == "StartMenu2" ? "FieldGuideMenu" : "StartMenu2");
+    app.show(screen);
+}
+
+// A button further down a scrolled list or text is reached by dragging the content up.
+void clickReachable(App& app, const std::string& path)
+{
+    for (int attempt = 0; attempt < 12; ++attempt) {
+        if (app.run("click " + path) == "ok\n") {
+            return;
+        }
+        app.flick(240, 560, 260);
+    }
+    FAIL() << "cannot reach " << path << " on " << app.screen() << ": " << app.run("click " + path);
+}
+
+Clip& clip(App& app, const std::string& path)
+{
+    DisplayObject* o = app.find(path);
+    EXPECT_NE(o, nullptr) << path;
+    auto* c = o != nullptr ? o->as<Clip>() : nullptr;
+    if (c == nullptr) {
+        throw std::runtime_error("no clip " + path);
+    }
+    return *c;
+}
+
+bool silent(App& app)
+{
+    return app.run("sounds\n") == "sounds 0\n";
+}
+
+// Pushes a content far past a bound with several drags, lets it settle, and returns where it rests.
+double settleAfterPushing(App& app, const std::string& content, double x, double fromY, double toY)
+{
+    for (int i = 0; i < 14; ++i) {
+        app.flick(x, fromY, toY);
+    }
+    app.run("tick 400\n");
+    return app.find(content)->y();
+}
+
+// Presses a button inside a scrolled content, drags the content 30 units up with it, and lets go over it.
+void pressDragAndRelease(App& app, const std::string& path)
+{
+    DisplayObject* button = app.find(path);
+    ASSERT_NE(button, nullptr) << path;
+    const Rect r = app.stage().visibleHitArea(*button);
+    const double x = r.x + r.w / 2;
+    const double y = r.y + r.h / 2;
+    app.stage().pointerMove(x, y);
+    app.stage().pointerDown(x, y);
+    for (int i = 0; i < 60; ++i) {
+        app.stage().pointerMove(x, y - 30);
+        app.stage().tick();
+    }
+    const Rect moved = app.stage().visibleHitArea(*button);
+    ASSERT_NEAR(moved.y, r.y - 30, 1.0) << "the press grabbed the content";
+    app.stage().pointerUp(x, moved.y + moved.h / 2);
+}
+
+const std::vector<std::string> kAreas = {"LLB1", "LLB2", "LFR1", "LFR2", "LFR3", "LFR4", "LFR5"};
+
+TEST(VisitBranch, TheListAndTheMapLeadToEveryAreaWhosePageOpensOnItsPhoto)
+{
+    for (const std::string& area : kAreas) {
+        SCOPED_TRACE(area);
+        App app;
+        arrive(app, "MitigationMenu");
+        clickReachable(app, "//" + area);
+        EXPECT_EQ(app.screen(), area);
+        EXPECT_EQ(app.run("frame AreaPage\n"), "frame 1 LLB1\n");
+        app.click("//MitMapRtn_btn");
+        EXPECT_EQ(app.screen(), "MitigationLocator");
+
+        app.click(area == "LLB1" ? "//LLB1mapbtn" : "//" + area);
+        EXPECT_EQ(app.screen(), area);
+        EXPECT_EQ(app.run("frame AreaPage\n"), "frame 1 LLB1\n");
+        app.click("//MitMenuRtn_btn");
+        EXPECT_EQ(app.screen(), "MitigationMenu");
+    }
+    // The list leads to the map, which leaves a sound playing; the area page then silences it.
+    App app;
+    arrive(app, "MitigationMenu");
+    EXPECT_EQ(app.find("MitigationMenu/LLB1mapbtn"), nullptr);
+    app.run("play\n");
+    app.click("//Locator");
+    EXPECT_EQ(app.screen(), "MitigationLocator");
+    EXPECT_EQ(app.find("LocatorMap/LLB1"), nullptr) << "the map names its first area LLB1mapbtn";
+    EXPECT_FALSE(silent(app));
+    app.click("//LLB1mapbtn");
+    EXPECT_TRUE(silent(app));
+}
+
+TEST(VisitBranch, AListButtonPressedAndDraggedStillActsWhenReleasedOverIt)
+{
+    App app;
+    arrive(app, "MitigationMenu");
+    pressDragAndRelease(app, "//Locator");
+    EXPECT_EQ(app.screen(), "MitigationLocator");
+}
+
+TEST(AreaPages, TabsMoveOnlyThePageAndLeaveItStopped)
+{
+    const std::vector<std::pair<std::string, std::string>> tabs = {{"LLB1Habitat", "LLB1Habitat"},
+        {"LLB1Desc", "LLB1Desc"}, {"LLB1Desc", "LLB1Desc"}, {"LLB1Wildlife", "LLB1Wildlife"}, {"LLB1Photo", "LLB1"},
+        {"LLB1Photo", "LLB1"}, {"LLB1Wildlife", "LLB1Wildlife"}};
+    for (const std::string& area : kAreas) {
+        SCOPED_TRACE(area);
+        App app;
+        app.show("MitigationMenu");
+        app.show(area);
+        for (const auto& [tab, label] : tabs) {
+            app.click("AreaPage/" + tab);
+            app.run("tick 5\n");
+            EXPECT_EQ(clip(app, "AreaPage").currentLabel(), label) << tab;
+            EXPECT_EQ(app.screen(), area);
+        }
+        EXPECT_EQ(app.find("AreaPage/LLB1Desc")->listenerCount(EventType::Click), 1);
+        EXPECT_FALSE(app.find("AreaPage/MitMenuRtn_btn")->visible()) << "the page's own return stays hidden";
+    }
+}
+
+struct AreaText {
+    std::string area, tab, content;
+    double upper, lower;
+    bool scrolls = true;
+};
+
+const std::vector<AreaText> kAreaTexts = {
+    {"LFR1", "LLB1Desc", "LLB1DescDrag", -300, -750},
+    {"LFR1", "LLB1Wildlife", "LLB1WildlifeDrag", -300, -750},
+    {"LFR1", "LLB1Habitat", "LLB1HabitatDrag", -300, -700},
+    {"LFR2", "LLB1Desc", "LLB1DescDrag", -300, -750},
+    {"LFR2", "LLB1Wildlife", "LLB1WildlifeDrag", -300, -750},
+    {"LFR2", "LLB1Habitat", "LLB1HabitatDrag", -300, -750},
+    {"LFR3", "LLB1Desc", "LLB1DescDrag", -300, -900},
+    {"LFR3", "LLB1Wildlife", "LLB1WildlifeDrag", -300, -750},
+    {"LFR3", "LLB1Habitat", "LLB1HabitatDrag", -300, -750},
+    {"LFR4", "LLB1Desc", "LLB1DescDrag", -300, -750},
+    {"LFR4", "LLB1Wildlife", "LLB1WildlifeDrag", -300, -950},
+    {"LFR4", "LLB1Habitat", "LLB1HabitatDrag", -300, -700},
+    {"LFR5", "LLB1Desc", "LLB1DescDrag", -300, -950},
+    {"LFR5", "LLB1Wildlife", "LLB1WildlifeDrag", -300, -750},
+    {"LFR5", "LLB1Habitat", "LLB1HabitatDrag", 0, 0, false},
+    {"LLB1", "LLB1Desc", "LLB1DescDrag", -300, -750},
+    {"LLB1", "LLB1Wildlife", "LLB1WildlifeDrag", -300, -750},
+    {"LLB1", "LLB1Habitat", "LLB1HabitatDrag", -300, -2200},
+    {"LLB2", "LLB1Desc", "LLB1DescDrag", -300, -750},
+    {"LLB2", "LLB1Wildlife", "LLB1WildlifeDrag", -300, -750},
+    {"LLB2", "LLB1Habitat", "LLB1HabitatDrag", -300, -900},
+};
+
+TEST(AreaPages, EachTextSettlesWithinItsBoundsAndOnlyTheLfr5HabitatStandsStill)
+{
+    for (const AreaText& t : kAreaTexts) {
+        SCOPED_TRACE(t.area + " " + t.tab);
+        App app;
+        app.show("MitigationMenu");
+        app.show(t.area);
+        app.click("AreaPage/" + t.tab);
+        const std::string content = "AreaPage/" + t.content;
+        const double authored = app.find(content)->y();
+        app.run("tick 30\n");
+        EXPECT_EQ(app.find(content)->y(), authored) << "untouched, a text rests where it is authored";
+        if (!t.scrolls) {
+            app.drag(240, 700, 250);
+            EXPECT_EQ(app.find(content)->y(), authored);
+            continue;
+        }
+        EXPECT_NEAR(settleAfterPushing(app, content, 240, 700, 250), t.lower, 1.0);
+        EXPECT_NEAR(settleAfterPushing(app, content, 240, 250, 700), t.upper, 1.0);
+    }
+}
+
+TEST(AreaPages, EveryFrameSilencesSoundsButTheLfr5Habitat)
+{
+    for (const AreaText& t : kAreaTexts) {
+        SCOPED_TRACE(t.area + " " + t.tab);
+        App app;
+        app.show("MitigationMenu");
+        app.run("play\n");
+        app.show(t.area);
+        EXPECT_TRUE(silent(app)) << "the photo frame silences on arrival";
+        app.run("play\n");
+        app.click("AreaPage/" + t.tab);
+        EXPECT_EQ(silent(app), t.scrolls);
+        app.run("play\n");
+        app.click("AreaPage/LLB1Photo");
+        EXPECT_TRUE(silent(app));
+    }
+}
+
+TEST(AreaPages, ADescriptionHeldPastItsBoundFollowsThePointerAndEasesBack)
+{
+    App app;
+    app.show("MitigationMenu");
+    app.show("LLB1");
+    app.click("AreaPage/LLB1Habitat");
+    DisplayObject* habitat = app.find("AreaPage/LLB1HabitatDrag");
+    app.stage().pointerMove(240, 700);
+    app.stage().pointerDown(240, 700);
+    for (int i = 0; i < 200; ++i) {
+        app.stage().pointerMove(240, 700 - 2300);
+        app.stage().tick();
+    }
+    EXPECT_LT(habitat->y(), -2500) << "held, it goes past the lower bound with the pointer";
+    app.stage().pointerUp(240, -1600);
+    app.run("tick 300\n");
+    EXPECT_NEAR(habitat->y(), -2200, 1.0);
+
+    // Each text stands on its own frame only: back on it, it starts again from its authored place and rests.
+    app.click("AreaPage/LLB1Desc");
+    const double authored = app.find("AreaPage/LLB1DescDrag")->y();
+    app.flick(240, 700, 500);
+    app.click("AreaPage/LLB1Wildlife");
+    app.click("AreaPage/LLB1Desc");
+    EXPECT_EQ(app.find("AreaPage/LLB1DescDrag")->y(), authored);
+    app.run("tick 30\n");
+    EXPECT_EQ(app.find("AreaPage/LLB1DescDrag")->y(), authored);
+}
+
+struct Panel {
+    std::string screen, panel, open, close;
+    int openFrame, frames;
+};
+
+const std::vector<Panel> kPanels = {
+    {"Observation", "//HowToMapObsSlider", "GTAbtRprn", "DoneMenuLevel3_btn", 18, 32},
+    {"StartMenu2", "//CreditsSlider", "GoToCredits", "DoneMenuLevel3_btn", 18, 32},
+    {"1", "//CreditsSlider", "GoToCredits", "DoneMenuLevel3_btn", 18, 32},
+    {"RiparianAreas", "//ShowMeRiparianSlider", "AboutRiparianPull", "AboutRiparianClosePull", 8, 14},
+    {"Widgeon", "//AmericanwidgeonNamesSlider", "NamesUp_btn", "DoneMenuLevel3_btn", 22, 42},
+};
+
+TEST(PullOutPanels, EachOpensAndShutsAgainWithOneHandlerAClickAfterManyCycles)
+{
+    for (const Panel& p : kPanels) {
+        SCOPED_TRACE(p.screen);
+        App app;
+        app.show(p.screen == "FieldGuideMenu" ? "StartMenu2" : "FieldGuideMenu");
+        app.show(p.screen);
+        Clip& panel = clip(app, p.panel);
+        app.run("tick 50\n");
+        EXPECT_EQ(panel.currentFrame(), 1) << "it rests shut";
+        app.run("play\n");
+        for (int cycle = 0; cycle < 6; ++cycle) {
+            app.click("//" + p.open);
+            EXPECT_EQ(panel.currentFrame(), 2);
+            app.run("tick " + std::to_string(p.openFrame - 3) + "\n");
+            EXPECT_TRUE(panel.playing()) << "still opening";
+            app.run("tick 30\n");
+            EXPECT_EQ(panel.currentFrame(), p.openFrame);
+            EXPECT_FALSE(panel.playing());
+            EXPECT_EQ(app.find("//" + p.close)->listenerCount(EventType::Click), 1);
+            app.click("//" + p.close);
+            EXPECT_EQ(panel.currentFrame(), p.openFrame + 1);
+            app.run("tick " + std::to_string(p.frames - p.openFrame - 2) + "\n");
+            EXPECT_TRUE(panel.playing()) << "still closing";
+            app.run("tick 30\n");
+            EXPECT_EQ(panel.currentFrame(), 1);
+            EXPECT_FALSE(panel.playing());
+            EXPECT_EQ(app.find("//" + p.open)->listenerCount(EventType::Click), 1);
+        }
+        EXPECT_FALSE(silent(app)) << "no panel silences a sound";
+        EXPECT_EQ(app.screen(), p.screen) << "no panel moves the root";
+    }
+}
+
+TEST(PullOutPanels, TheRiparianPanelRunsOnFromItsLastFrameToItsFirst)
+{
+    App app;
+    app.show("FieldGuideMenu");
+    app.show("RiparianAreas");
+    Clip& panel = clip(app, "//ShowMeRiparianSlider");
+    app.click("//AboutRiparianPull");
+    app.run("tick 6\n");
+    app.click("//AboutRiparianClosePull");
+    app.run("tick 5\n");
+    EXPECT_EQ(panel.currentFrame(), 14);
+    app.run("tick\n");
+    EXPECT_EQ(panel.currentFrame(), 1);
+    app.run("tick 5\n");
+    EXPECT_EQ(panel.currentFrame(), 1);
+}
+
+TEST(PullOutPanels, TheOpenObservationHelpScrollsWithinItsBoundsAndComesBackShut)
+{
+    App app;
+    arrive(app, "Observation");
+    app.click("//GTAbtRprn");
+    app.run("tick 20\n");
+    const std::string help = "HowToMapObsSlider/HowToMap";
+    EXPECT_EQ(app.find(help)->y(), -470);
+
+    // Released between the bounds, it eases to the place the pointer set and rests there.
+    app.drag(240, 600, 500);
+    EXPECT_NEAR(app.find(help)->y(), -570, 1.0);
+    EXPECT_NEAR(settleAfterPushing(app, help, 240, 700, 250), -750, 1.0);
+    EXPECT_NEAR(settleAfterPushing(app, help, 240, 300, 750), -470, 1.0);
+
+    // Opened again, the help is set up afresh from where it then stands.
+    app.click("//DoneMenuLevel3_btn");
+    app.run("tick 20\n");
+    app.click("//GTAbtRprn");
+    app.run("tick 20\n");
+    EXPECT_EQ(app.find(help)->y(), -470);
+
+    // Left open, the panel is shut on the next visit.
+    app.show("StartMenu2");
+    app.show("Observation");
+    EXPECT_EQ(clip(app, "HowToMapObsSlider").currentFrame(), 1);
+    app.click("//maps_btn");
+    EXPECT_EQ(app.run("opened\n"), "open - https://maps.google.com/?z=11&t=k&ll=49.00000,-117.50000\nopened 1\n");
+}
+
+TEST(TextScrollers, BothTextsSettleWithinTheirBoundsAndSilenceNothing)
+{
+    struct Case {
+        std::string screen, content;
+        double upper, lower;
+    };
+    for (const Case& c : {Case{"CulturalNotes", "CultureTxt/dragMe", 250, -3500},
+             Case{"ClimateChange", "ClimateChangeTxt/dragMe", -10, -2300}}) {
+        SCOPED_TRACE(c.screen);
+        App app;
+        app.show("FieldGuideMenu");
+        app.run("play\n");
+        app.show(c.screen);
+        EXPECT_FALSE(silent(app));
+        EXPECT_EQ(app.find(c.content)->y(), c.upper) << "authored at its upper bound";
+        EXPECT_NEAR(settleAfterPushing(app, c.content, 240, 760, 300), c.lower, 1.0);
+        EXPECT_NEAR(settleAfterPushing(app, c.content, 240, 300, 760), c.upper, 1.0);
+    }
+}
+
+TEST(TextScrollers, TheCulturalNotesLeadToBothGuidesAlsoWhenTheirLinkIsDragged)
+{
+    for (const auto& [link, target] :
+        {std::pair{"//PronunTvs1", "TovashPronounce1"}, std::pair{"//PronunHedr1", "HedrPronounce1"}}) {
+        App app;
+        arrive(app, "CulturalNotes");
+        app.click(link);
+        EXPECT_EQ(app.screen(), target);
+
+        App dragged;
+        arrive(dragged, "CulturalNotes");
+        pressDragAndRelease(dragged, link);
+        EXPECT_EQ(dragged.screen(), target);
+    }
+}
+
+struct PronunciationPageCase {
+    std::string screen, other;
+    double lower;
+};
+
+const std::vector<PronunciationPageCase> kPronunciation = {
+    {"TovashPronounce1", "TovashPronounce2", -2500},
+    {"TovashPronounce2", "TovashPronounce1", -3000},
+    {"HedrPronounce1", "HedrPronounce2", -3500},
+    {"HedrPronounce2", "HedrPronounce1", -4000},
+};
+
+TEST(Pronunciation, EachPageSilencesScrollsAndLinksToTheOtherPageOfItsGuide)
+{
+    const std::string content = "PronunciationPage/CoyoteDescDrag";
+    for (const auto& p : kPronunciation) {
+        SCOPED_TRACE(p.screen);
+        App app;
+        app.show("StartMenu2");
+        app.run("play\n");
+        app.show(p.screen);
+        EXPECT_TRUE(silent(app));
+        EXPECT_EQ(app.find(content)->y(), -250);
+        EXPECT_NEAR(settleAfterPushing(app, content, 240, 760, 200), p.lower, 1.0);
+        EXPECT_NEAR(settleAfterPushing(app, content, 240, 200, 760), -250, 1.0);
+
+        // A word says itself; the link to the other page silences it there.
+        app.run("press 240 420\nrelease 240 420\n");
+        EXPECT_FALSE(silent(app)) << "the word under the finger plays its sound";
+        app.click("//Pron");
+        EXPECT_EQ(app.screen(), p.other);
+        EXPECT_TRUE(silent(app));
+        app.click("//Pron");
+        EXPECT_EQ(app.screen(), p.screen);
+        EXPECT_EQ(app.find(content)->y(), -250) << "back on the page, its words start from the top";
+        EXPECT_EQ(app.find("//Pron")->listenerCount(EventType::Click), 1);
+    }
+}
+
+TEST(Pronunciation, PronPressedAndDraggedStillActsAndBothGuidesReturnToFrameOne)
+{
+    App app;
+    app.show("StartMenu2");
+    app.show("HedrPronounce1");
+    pressDragAndRelease(app, "//Pron");
+    EXPECT_EQ(app.screen(), "HedrPronounce2");
+    app.click("//coverRtn_btn");
+    EXPECT_EQ(app.screen(), "1");
+
+    App tovash;
+    tovash.show("CulturalNotes");
+    tovash.click("//PronunTvs1");
+    tovash.click("//coverRtn_btn");
+    EXPECT_EQ(tovash.screen(), "1");
+}
+
+TEST(ActivityPanels, EachCrossLinkLeadsWhereItSaysAlsoWhenItsPanelIsDraggedWithIt)
+{
+    struct Link {
+        std::string screen, button, target;
+    };
+    const std::vector<Link> links = {{"Count", "restorationAreasBtn", "MitigationMenu"},
+        {"Count", "ReportOb", "Observation"}, {"Tracks", "ReportOb", "Observation"},
+        {"Tracks", "IdentifyOb", "FieldGuideMenu"}, {"Tovash", "LookUpId", "FieldGuideMenu"},
+        {"Tovash", "Pronun", "TovashPronounce1"}, {"Tovash", "PronunHedr", "HedrPronounce1"}};
+    for (const Link& l : links) {
+        SCOPED_TRACE(l.screen + " " + l.button);
+        App app;
+        app.show("Activities");
+        app.show(l.screen);
+        app.click("//" + l.button);
+        EXPECT_EQ(app.screen(), l.target);
+
+        App dragged;
+        dragged.show("Activities");
+        dragged.show(l.screen);
+        pressDragAndRelease(dragged, "//" + l.button);
+        EXPECT_EQ(dragged.screen(), l.target);
+    }
+
+    App app;
+    app.show("Activities");
+    app.show("Tovash");
+    EXPECT_FALSE(app.find("LearnTovash/CoyoteDesc")->visible()) << "the unwired button is not offered";
+    app.show("Count");
+    app.click("//restorationAreasBtn");
+    app.click("//coverRtn_btn");
+    EXPECT_EQ(app.screen(), "StartMenu2") << "the Visit list returns to the start, not to the activity";
+}
+
+} // namespace
+} // namespace fg::testing
