@@ -96,9 +96,8 @@ private:
                 std::cerr << "warning: " << clip_.symbol().name << " has no tab '" << tab.button << "'\n";
                 continue;
             }
-            button->addListener(EventType::Click, {&tab, 0}, [this, &tab](const Event&) {
-                clip_.gotoAndStop(tab.label);
-            });
+            button->addListener(
+                EventType::Click, {&tab, 0}, [this, &tab](const Event&) { clip_.gotoAndStop(tab.label); });
         }
     }
 
@@ -149,8 +148,7 @@ void registerAreaPages(Registry& registry)
 {
     for (const AreaPageRow& row : kAreaPages) {
         registry.add(
-            std::string(row.pageClass), [&row](Clip& c) { return std::make_unique<AreaPage>(c, row); },
-            needsOf(row));
+            std::string(row.pageClass), [&row](Clip& c) { return std::make_unique<AreaPage>(c, row); }, needsOf(row));
     }
 }
 

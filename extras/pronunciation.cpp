@@ -22,10 +22,9 @@ struct PronunciationRow {
 constexpr PronunciationRow kPages[] = {
     {"Pronunciation_mc_1382", "TovashPronounce1", "dragPronunciationDesc_mc_1383", "TovashPronounce2", -2500},
     {"Pronunciation2_mc_1384", "TovashPronounce2", "dragPronunciation2Desc_mc_1385", "TovashPronounce1", -3000},
-    {"HedravanPronunciation_mc_1386", "HedrPronounce1", "dragHedrPronunciationDesc_mc_1387", "HedrPronounce2",
-        -3500},
-    {"HedravanPronunciation2_mc_1388", "HedrPronounce2", "dragHedravanPronunciation2Desc_mc_1389",
-        "HedrPronounce1", -4000},
+    {"HedravanPronunciation_mc_1386", "HedrPronounce1", "dragHedrPronunciationDesc_mc_1387", "HedrPronounce2", -3500},
+    {"HedravanPronunciation2_mc_1388", "HedrPronounce2", "dragHedravanPronunciation2Desc_mc_1389", "HedrPronounce1",
+        -4000},
 };
 
 constexpr std::int32_t kEase = 6;
@@ -82,8 +81,8 @@ void registerPronunciationPages(Registry& registry)
         ClassNeeds content;
         content.objects.push_back({"", 1, std::string(kPron), kindBit(SymbolKind::Button)});
         registry.add(
-            std::string(row.contentClass),
-            [&row](Clip& c) { return std::make_unique<PronunciationContent>(c, row); }, std::move(content));
+            std::string(row.contentClass), [&row](Clip& c) { return std::make_unique<PronunciationContent>(c, row); },
+            std::move(content));
     }
 }
 

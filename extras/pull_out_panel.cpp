@@ -75,9 +75,8 @@ private:
                       << clip_.currentFrame() << '\n';
             return;
         }
-        button->addListener(EventType::Click, {&row_, tag}, [this, runFrom](const Event&) {
-            clip_.gotoAndPlay(runFrom);
-        });
+        button->addListener(
+            EventType::Click, {&row_, tag}, [this, runFrom](const Event&) { clip_.gotoAndPlay(runFrom); });
     }
 
     void scrollHelp()

@@ -200,7 +200,7 @@ def pull_out(b, name, shut, open_frame, frames, returns, sheet_symbol, sheet_x, 
 
 def visit_list(b, upper, lower):
     """The Visit list: the locator map and the seven areas, one wide button each, authored at its upper bound."""
-    g, m, lib = _g(b), b.m, b.lib
+    g, lib = _g(b), b.lib
     targets = ["MitigationLocator"] + sorted(a for a, _ in g.AREAS)
     top, pitch, row, height = b.list_geometry(len(targets), upper, lower, g.STAGE_H)
     name = "MenuMainMitigation_1318"
@@ -474,20 +474,36 @@ def credits_panel(b):
     return pull_out(b, "CreditsSlider_9", shut, 18, 32, True, face, 10 - x0, g.STAGE_H - y0, top - y0, open_parts), 56
 
 
-def widgeon_names(b):
-    """The widgeon's names: a pull tab at the foot of the species screen; the sheet slides up over the page."""
-    g, lib = _g(b), b.lib
-    h = g.STAGE_H - SHEET_TOP - 10
-    face = sheet(b, "WidgeonNamesSheet", 460, h, "Names of the American Wigeon", [
+# Pull-out panels of names that a species page places on its overview frame, under everything else there:
+# class -> (open frame, frames, what the sheet says). The sheet rises from the tab to just under the page's tabs.
+NAMES_PANELS = {
+    "AmericanwidgeonNamesSlider_607": (22, 42, [
         "English: American Wigeon, also called the baldpate for the white crown of the drake.",
         "Tovash: (stand-in) the name the Tovash give the wigeon.",
         "Hedravan: (stand-in) the name the Hedravan give the wigeon.",
-        "Hear the words in the pronunciation guides of the cultural notes."])
-    tab = lib.button("BtnWidgeonNames", "Names of the wigeon", g.WIDE_W, 56, g.shades(g.COLOURS["birds"]))
+        "Hear the words in the pronunciation guides of the cultural notes."]),
+}
+NAMES_TAB_H = 56
+NAMES_RISE = 560  # how far above its tab the open sheet's top stands
+
+
+def names_panel(b, panel_class, common, key):
+    """A pull-out panel of a species' names, as a box the page places: (symbol, height of its shut face). The
+    tab is its shut face; the sheet slides up over the page from the foot of the screen and back."""
+    g, lib = _g(b), b.lib
+    if panel_class not in NAMES_PANELS:
+        raise g.GenError(f"no pull-out panel of names is made for '{panel_class}'")
+    open_frame, frames, lines = NAMES_PANELS[panel_class]
+    h = NAMES_RISE + NAMES_TAB_H + 10
+    face = sheet(b, f"{panel_class}_sheet", 460, h, f"Names of the {common}", lines)
+    tab = lib.button(f"BtnNames_{g.slug(common)}", f"Names of the {common}", g.WIDE_W, NAMES_TAB_H,
+                     g.shades(g.COLOURS[key]))
     done = lib.button("BtnPanelDone", "Done: close the panel", g.WIDE_W, 60, g.shades(g.COLOURS["neutral"]))
-    shut = [g.place(tab, g.WIDE_X, 730, "NamesUp_btn", 1)]
-    open_parts = [g.place(done, g.WIDE_X, SHEET_TOP + h - 76, "DoneMenuLevel3_btn", 22)]
-    return pull_out(b, "AmericanwidgeonNamesSlider_607", shut, 22, 42, True, face, 10, g.STAGE_H, SHEET_TOP, open_parts)
+    shut = [g.place(tab, 20, 0, "NamesUp_btn", 1)]
+    open_parts = [g.place(done, 20, -NAMES_RISE + h - 76, "DoneMenuLevel3_btn", open_frame)]
+    clip = pull_out(b, panel_class, shut, open_frame, frames, True, face, -10, NAMES_TAB_H + 10, -NAMES_RISE,
+                    open_parts)
+    return clip, NAMES_TAB_H
 
 
 # ---------------------------------------------------------------------------------------------------------------

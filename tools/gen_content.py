@@ -1116,9 +1116,6 @@ def branch_screens(b):
         b.put(frame, b.title_bar(label, upper, "Drag the page up and down"), name="TitleBar")
         b.put_back(frame, "MitMenuRtn_btn", "Activities", neutral)
 
-    # The widgeon's names slide up over its species screen, above the page and the cover.
-    b.put(m.labels["Widgeon"], content_extras.widgeon_names(b), name="AmericanwidgeonNamesSlider")
-
 
 def options_panel(b):
     """One object over every screen, placed last so that it is drawn above everything."""
@@ -1166,7 +1163,7 @@ def species_page(b, group, label, page_class, common):
         if species != label or panel_class in built:
             continue
         if kind == "pullout":
-            continue  # the pull-out panels of names slide over the species screen (content_extras.py)
+            extras.append(content_extras.names_panel(b, panel_class, common, group["cls"]))
         else:
             extras.append(b.standin(panel_class, f"{common}: cultural names",
                                     ["The list of cultural names comes with the cultural panels."], group["cls"]))
