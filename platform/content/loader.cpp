@@ -3,11 +3,13 @@
 #include "platform/content/json.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <thread>
 
 namespace fg {
 
@@ -292,95 +294,24 @@ bool readJson(const fs::path& path, const std::string& file, Value& doc, std::ve
 
 } // namespace
 
-class ContentLoader {
+// Reads the symbol files one at a time; several readers run side by side, each with its own problems.
+class SymbolReader {
 public:
-    ContentLoader(fs::path dir, const NeedsTable& needs)
-        : needs_(needs)
+    explicit SymbolReader(const fs::path& dir)
+        : dir_(dir)
     {
-        lib_ = std::make_shared<Library>();
-        lib_->dir_ = std::move(dir);
     }
 
-    LoadResult run()
-    {
-        loadStage();
-        loadSymbols();
-        if (problems_.empty()) {
-            resolve();
-        }
-        if (problems_.empty()) {
-            checkCycles();
-        }
-        if (problems_.empty()) {
-            checkNeeds();
-        }
-        LoadResult result;
-        result.problems = std::move(problems_);
-        if (result.problems.empty()) {
-            result.library = std::move(lib_);
-        }
-        return result;
-    }
-
-private:
-    void loadStage()
-    {
-        const std::string file = "stage.json";
-        const fs::path path = lib_->dir_ / file;
-        if (!fs::is_regular_file(path)) {
-            problems_.push_back({file, "file", "missing"});
-            return;
-        }
-        Value doc;
-        if (!readJson(path, file, doc, problems_)) {
-            return;
-        }
-        if (!doc.isObject()) {
-            problems_.push_back({file, "file", "must hold one JSON object"});
-            return;
-        }
-        Fields f(doc, file, {"stage"}, problems_);
-        StageInfo& s = lib_->stage_;
-        s.width = f.integer("width", 1, 10000, true).value_or(s.width);
-        s.height = f.integer("height", 1, 10000, true).value_or(s.height);
-        s.fps = f.integer("fps", 1, 120, true).value_or(s.fps);
-        s.background = f.colour("background").value_or(s.background);
-        s.root = f.string("root", true).value_or("");
-        if (f.has("root") && s.root.empty()) {
-            f.problem("field 'root' must name a clip");
-        }
-        f.rejectUnknown();
-    }
-
-    void loadSymbols()
-    {
-        const fs::path dir = lib_->dir_ / "library";
-        if (!fs::is_directory(dir)) {
-            problems_.push_back({"library", "folder", "missing"});
-            return;
-        }
-        std::vector<fs::path> files;
-        for (const auto& entry : fs::directory_iterator(dir)) {
-            if (entry.path().extension() == ".json") {
-                files.push_back(entry.path());
-            }
-        }
-        std::sort(files.begin(), files.end());
-        for (const auto& path : files) {
-            loadSymbol(path);
-        }
-    }
-
-    void loadSymbol(const fs::path& path)
+    std::unique_ptr<Symbol> read(const fs::path& path)
     {
         const std::string file = "library/" + path.filename().string();
         Value doc;
         if (!readJson(path, file, doc, problems_)) {
-            return;
+            return nullptr;
         }
         if (!doc.isObject()) {
             problems_.push_back({file, "file", "must hold one JSON object"});
-            return;
+            return nullptr;
         }
         auto sym = std::make_unique<Symbol>();
         sym->name = path.stem().string();
@@ -388,7 +319,7 @@ private:
         Fields f(doc, file, {"symbol", -1, sym->name, false}, problems_);
         const auto kind = f.string("kind", true);
         if (!kind) {
-            return;
+            return nullptr;
         }
         static const std::map<std::string, SymbolKind> kinds{{"clip", SymbolKind::Clip}, {"button", SymbolKind::Button},
             {"shape", SymbolKind::Shape}, {"text", SymbolKind::Text}, {"image", SymbolKind::Image},
@@ -396,7 +327,7 @@ private:
         auto k = kinds.find(*kind);
         if (k == kinds.end()) {
             f.problem("unknown kind '" + *kind + "'");
-            return;
+            return nullptr;
         }
         sym->kind = k->second;
         switch (sym->kind) {
@@ -408,9 +339,12 @@ private:
         case SymbolKind::Sound: readSound(*sym, f); break;
         }
         f.rejectUnknown();
-        lib_->symbols_.emplace(sym->name, std::move(sym));
+        return sym;
     }
 
+    std::vector<Problem>& problems() { return problems_; }
+
+private:
     void readClip(Symbol& s, Fields& f)
     {
         s.className = f.string("class", false).value_or("");
@@ -617,7 +551,7 @@ private:
             f.problem("file \"" + s.path + "\" must be a path inside the content folder");
             return;
         }
-        if (!fs::is_regular_file(lib_->dir_ / s.path)) {
+        if (!fs::is_regular_file(dir_ / s.path)) {
             f.problem("file \"" + s.path + "\" is missing");
         }
     }
@@ -640,6 +574,118 @@ private:
             checkFile(s, f);
         } else if (s.tone == 0 && !f.has("tone")) {
             f.problem("a sound needs a 'file' or a 'tone'");
+        }
+    }
+
+    const fs::path& dir_;
+    std::vector<Problem> problems_;
+};
+
+class ContentLoader {
+public:
+    ContentLoader(fs::path dir, const NeedsTable& needs)
+        : needs_(needs)
+    {
+        lib_ = std::make_shared<Library>();
+        lib_->dir_ = std::move(dir);
+    }
+
+    LoadResult run()
+    {
+        loadStage();
+        loadSymbols();
+        if (problems_.empty()) {
+            resolve();
+        }
+        if (problems_.empty()) {
+            checkCycles();
+        }
+        if (problems_.empty()) {
+            checkNeeds();
+        }
+        LoadResult result;
+        result.problems = std::move(problems_);
+        if (result.problems.empty()) {
+            result.library = std::move(lib_);
+        }
+        return result;
+    }
+
+private:
+    void loadStage()
+    {
+        const std::string file = "stage.json";
+        const fs::path path = lib_->dir_ / file;
+        if (!fs::is_regular_file(path)) {
+            problems_.push_back({file, "file", "missing"});
+            return;
+        }
+        Value doc;
+        if (!readJson(path, file, doc, problems_)) {
+            return;
+        }
+        if (!doc.isObject()) {
+            problems_.push_back({file, "file", "must hold one JSON object"});
+            return;
+        }
+        Fields f(doc, file, {"stage"}, problems_);
+        StageInfo& s = lib_->stage_;
+        s.width = f.integer("width", 1, 10000, true).value_or(s.width);
+        s.height = f.integer("height", 1, 10000, true).value_or(s.height);
+        s.fps = f.integer("fps", 1, 120, true).value_or(s.fps);
+        s.background = f.colour("background").value_or(s.background);
+        s.root = f.string("root", true).value_or("");
+        if (f.has("root") && s.root.empty()) {
+            f.problem("field 'root' must name a clip");
+        }
+        f.rejectUnknown();
+    }
+
+    void loadSymbols()
+    {
+        const fs::path dir = lib_->dir_ / "library";
+        if (!fs::is_directory(dir)) {
+            problems_.push_back({"library", "folder", "missing"});
+            return;
+        }
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::directory_iterator(dir)) {
+            if (entry.path().extension() == ".json") {
+                files.push_back(entry.path());
+            }
+        }
+        std::sort(files.begin(), files.end());
+        // Most of the time goes into opening and parsing many small files: they are read side by side, and
+        // their symbols and problems are then taken in file order, so the result does not depend on timing.
+        struct Read {
+            std::unique_ptr<Symbol> symbol;
+            std::vector<Problem> problems;
+        };
+        std::vector<Read> reads(files.size());
+        std::atomic<std::size_t> next{0};
+        auto work = [&] {
+            SymbolReader reader(lib_->dir_);
+            for (std::size_t i = next++; i < files.size(); i = next++) {
+                reads[i].symbol = reader.read(files[i]);
+                reads[i].problems = std::move(reader.problems());
+                reader.problems().clear();
+            }
+        };
+        const std::size_t helpers = std::min<std::size_t>(std::max(1U, std::thread::hardware_concurrency()), 8) - 1;
+        std::vector<std::thread> threads;
+        for (std::size_t t = 0; t < helpers && (t + 1) * 64 < files.size(); ++t) {
+            threads.emplace_back(work);
+        }
+        work();
+        for (auto& t : threads) {
+            t.join();
+        }
+        for (auto& r : reads) {
+            problems_.insert(problems_.end(), r.problems.begin(), r.problems.end());
+            if (r.symbol) {
+                const std::string name = r.symbol->name;
+                lib_->symbols_.emplace(name, std::move(r.symbol));
+            }
         }
     }
 
