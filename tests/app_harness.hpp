@@ -70,6 +70,19 @@ public:
         ASSERT_EQ(out, "ok\n") << "click " << path << " on " << screen();
     }
 
+    // A button further down a scrolled list or text is reached as a person reaches it: by flicking the content
+    // up until the button can be clicked.
+    void clickReachable(const std::string& path)
+    {
+        for (int attempt = 0; attempt < 12; ++attempt) {
+            if (run("click " + path) == "ok\n") {
+                return;
+            }
+            flick(240, 560, 260);
+        }
+        FAIL() << "cannot reach " << path << " on " << screen() << ": " << run("click " + path);
+    }
+
     // Test set-up: the root shows a screen, as if a button had sent it there.
     void show(const std::string& label)
     {
@@ -79,6 +92,13 @@ public:
             stage_.root().gotoAndStop(label);
         }
         ASSERT_EQ(screen(), label);
+    }
+
+    // Arrives on a screen from another one, as a person does, so that its clips are created by the arrival.
+    void arrive(const std::string& label)
+    {
+        show(label == "StartMenu2" ? "FieldGuideMenu" : "StartMenu2");
+        show(label);
     }
 
     DisplayObject* find(const std::string& path)

@@ -165,26 +165,12 @@ std::vector<ScreenButtons> otherScreens()
     return s;
 }
 
-// A choice further down a scrolled list is reached as a person reaches it: by dragging the list up.
-void clickReachable(App& app, const std::string& path)
-{
-    for (int attempt = 0; attempt < 12; ++attempt) {
-        if (app.run("click " + path) == "ok\n") {
-            return;
-        }
-        app.flick(240, 560, 260);
-    }
-    FAIL() << "cannot reach " << path << " on " << app.screen() << ": " << app.run("click " + path);
-}
-
 void expectLeadsTo(const std::string& screen, const Press& press)
 {
     SCOPED_TRACE(screen + ": " + press.button);
     App app;
-    // Arrive from another screen, as a person does, so the screen's clips are created by the arrival.
-    app.show(screen == "FieldGuideMenu" ? "StartMenu2" : "FieldGuideMenu");
-    app.show(screen);
-    clickReachable(app, "//" + press.button);
+    app.arrive(screen);
+    app.clickReachable("//" + press.button);
     EXPECT_EQ(app.screen(), press.target);
 }
 
@@ -216,7 +202,7 @@ TEST(Navigation, EverySpeciesPageReturnsToItsGroupMenu)
             App app;
             app.show("FieldGuideMenu");
             app.show(g.screen);
-            clickReachable(app, "//" + p.button);
+            app.clickReachable("//" + p.button);
             ASSERT_EQ(app.screen(), p.target);
             const std::string back = app.find("//AmphibRtn_btn") != nullptr ? "//AmphibRtn_btn" : "//CarnivRtn_btn";
             app.click(back);
@@ -275,7 +261,7 @@ TEST(Navigation, TheRoadOfATypicalRequest)
     EXPECT_EQ(app.screen(), "FieldGuideMenu");
     app.click("//GoToBird");
     EXPECT_EQ(app.screen(), "BirdMenuB");
-    clickReachable(app, "//GTHawk");
+    app.clickReachable("//GTHawk");
     EXPECT_EQ(app.screen(), "HawkMenu");
     app.click("//OspreyChoiceBtn");
     EXPECT_EQ(app.screen(), "Osprey");

@@ -83,7 +83,7 @@ TEST(Screens, ASoundPlaysOnOnlyWhereNothingOnTheScreenSilencesIt)
     for (const auto& screen : allScreens()) {
         App app;
         app.show(screen == "StartMenu2" ? "FieldGuideMenu" : "StartMenu2");
-        app.run("play\n");
+        app.run("play\n"); // playing before the move onto the screen
         app.show(screen);
         EXPECT_EQ(app.run("sounds\n"), quiet.count(screen) == 1 ? "sounds 1 probe\n" : "sounds 0\n") << screen;
     }

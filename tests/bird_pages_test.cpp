@@ -181,24 +181,12 @@ DisplayObject* descendant(const Clip& clip, std::string_view name)
     return nullptr;
 }
 
-// A choice further down a scrolled list is reached as a person reaches it: by dragging the list up.
-void clickReachable(App& app, const std::string& button)
-{
-    for (int attempt = 0; attempt < 12; ++attempt) {
-        if (app.run("click //" + button) == "ok\n") {
-            return;
-        }
-        app.flick(240, 560, 260);
-    }
-    FAIL() << "cannot reach " << button << " on " << app.screen();
-}
-
 // Arrives on the group menu from the bird class menu, then takes the screen's choice.
 void choose(App& app, const BirdScreen& s)
 {
     app.show("BirdMenuB");
     app.show(s.menu);
-    clickReachable(app, s.choice);
+    app.clickReachable("//" + s.choice);
 }
 
 // The page shown on a bird screen, reached through its menu.
@@ -353,7 +341,7 @@ TEST(BirdPages, EachChoiceOpensItsPageOnTheOverviewInSilence)
         app.show(s.menu);
         app.run("play\n");
         const int before = app.mixer().stopAllCount();
-        clickReachable(app, s.choice);
+        app.clickReachable("//" + s.choice);
         ASSERT_EQ(app.screen(), s.screen);
         const Clip* page = clipOfClass(app, rowOf(s.screen).pageClass);
         ASSERT_NE(page, nullptr);
@@ -386,7 +374,7 @@ TEST(BirdPages, EveryTabShowsItsFrameAndTheReturnLeadsToTheMenuFromTheLastFrame)
         EXPECT_EQ(app.screen(), s.menu);
 
         // Chosen again, the page opens on its overview whatever it showed when it was left.
-        clickReachable(app, s.choice);
+        app.clickReachable("//" + s.choice);
         const Clip* again = clipOfClass(app, row.pageClass);
         ASSERT_NE(again, nullptr);
         EXPECT_EQ(again->currentLabel(), "Coyote");

@@ -8,25 +8,6 @@
 namespace fg::testing {
 namespace {
 
-// Arrives on a screen from another one, so that its clips are created by the arrival.
-void arrive(App& app, const std::string& screen)
-{
-    app.show(screen == "StartMenu2" ? "FieldGuideMenu" : "StartMenu2");
-    app.show(screen);
-}
-
-// A button further down a scrolled list or text is reached by dragging the content up.
-void clickReachable(App& app, const std::string& path)
-{
-    for (int attempt = 0; attempt < 12; ++attempt) {
-        if (app.run("click " + path) == "ok\n") {
-            return;
-        }
-        app.flick(240, 560, 260);
-    }
-    FAIL() << "cannot reach " << path << " on " << app.screen() << ": " << app.run("click " + path);
-}
-
 Clip& clip(App& app, const std::string& path)
 {
     DisplayObject* o = app.find(path);
@@ -79,8 +60,8 @@ TEST(VisitBranch, TheListAndTheMapLeadToEveryAreaWhosePageOpensOnItsPhoto)
     for (const std::string& area : kAreas) {
         SCOPED_TRACE(area);
         App app;
-        arrive(app, "MitigationMenu");
-        clickReachable(app, "//" + area);
+        app.arrive("MitigationMenu");
+        app.clickReachable("//" + area);
         EXPECT_EQ(app.screen(), area);
         EXPECT_EQ(app.run("frame AreaPage\n"), "frame 1 LLB1\n");
         app.click("//MitMapRtn_btn");
@@ -94,7 +75,7 @@ TEST(VisitBranch, TheListAndTheMapLeadToEveryAreaWhosePageOpensOnItsPhoto)
     }
     // The list leads to the map, which leaves a sound playing; the area page then silences it.
     App app;
-    arrive(app, "MitigationMenu");
+    app.arrive("MitigationMenu");
     EXPECT_EQ(app.find("MitigationMenu/LLB1mapbtn"), nullptr);
     app.run("play\n");
     app.click("//Locator");
@@ -108,7 +89,7 @@ TEST(VisitBranch, TheListAndTheMapLeadToEveryAreaWhosePageOpensOnItsPhoto)
 TEST(VisitBranch, AListButtonPressedAndDraggedStillActsWhenReleasedOverIt)
 {
     App app;
-    arrive(app, "MitigationMenu");
+    app.arrive("MitigationMenu");
     pressDragAndRelease(app, "//Locator");
     EXPECT_EQ(app.screen(), "MitigationLocator");
 }
@@ -300,7 +281,7 @@ TEST(PullOutPanels, TheRiparianPanelRunsOnFromItsLastFrameToItsFirst)
 TEST(PullOutPanels, TheOpenObservationHelpScrollsWithinItsBoundsAndComesBackShut)
 {
     App app;
-    arrive(app, "Observation");
+    app.arrive("Observation");
     app.click("//GTAbtRprn");
     app.run("tick 20\n");
     const std::string help = "HowToMapObsSlider/HowToMap";
@@ -352,12 +333,12 @@ TEST(TextScrollers, TheCulturalNotesLeadToBothGuidesAlsoWhenTheirLinkIsDragged)
     for (const auto& [link, target] :
         {std::pair{"//PronunTvs1", "TovashPronounce1"}, std::pair{"//PronunHedr1", "HedrPronounce1"}}) {
         App app;
-        arrive(app, "CulturalNotes");
+        app.arrive("CulturalNotes");
         app.click(link);
         EXPECT_EQ(app.screen(), target);
 
         App dragged;
-        arrive(dragged, "CulturalNotes");
+        dragged.arrive("CulturalNotes");
         pressDragAndRelease(dragged, link);
         EXPECT_EQ(dragged.screen(), target);
     }

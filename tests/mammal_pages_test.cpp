@@ -83,7 +83,7 @@ void open(App& app, const SpeciesPageRow& row)
 {
     app.show("MammalMenu");
     app.show(menuOf(row));
-    clickReachable(app, "//" + kChoices.at(std::string(row.screen)));
+    app.clickReachable("//" + kChoices.at(std::string(row.screen)));
     ASSERT_EQ(app.screen(), row.screen);
 }
 
@@ -121,7 +121,7 @@ TEST(MammalPages, EachChoiceOpensItsPageSilentlyOnTheOverview)
         app.show("MammalMenu");
         app.show(menuOf(row));
         app.run("play\n");
-        clickReachable(app, "//" + kChoices.at(std::string(row.screen)));
+        app.clickReachable("//" + kChoices.at(std::string(row.screen)));
         EXPECT_EQ(app.screen(), row.screen);
         EXPECT_EQ(pageFrame(app), frameLine(1, "Coyote"));
         EXPECT_EQ(app.run("sounds\n"), "sounds 0\n");
@@ -174,7 +174,7 @@ TEST(MammalPages, TheReturnLeadsToItsMenuFromEveryFrameOncePerClickAndThePageReo
             app.click("//" + std::string(row.returnButton));
             EXPECT_EQ(app.screen(), row.returnLabel);
             EXPECT_EQ(app.run("sounds\n"), "sounds 0\n") << "the menu silences on arrival";
-            clickReachable(app, "//" + kChoices.at(std::string(row.screen)));
+            app.clickReachable("//" + kChoices.at(std::string(row.screen)));
             EXPECT_EQ(pageFrame(app), frameLine(1, "Coyote")) << "left on " << tab.label;
         }
     }

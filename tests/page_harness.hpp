@@ -7,18 +7,6 @@
 
 namespace fg::testing {
 
-// A choice further down a scrolled list is reached by flicking the list up until it can be clicked.
-inline void clickReachable(App& app, const std::string& path)
-{
-    for (int attempt = 0; attempt < 12; ++attempt) {
-        if (app.run("click " + path) == "ok\n") {
-            return;
-        }
-        app.flick(240, 560, 260);
-    }
-    FAIL() << "cannot reach " << path << " on " << app.screen() << ": " << app.run("click " + path);
-}
-
 // The frame the species page shows: "frame N LABEL".
 inline std::string pageFrame(App& app)
 {
