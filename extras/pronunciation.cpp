@@ -2,6 +2,7 @@
 
 #include "common/drag_scroller.hpp"
 #include "common/screen.hpp"
+#include "extras/link_clip.hpp"
 
 #include <cstdint>
 #include <iostream>
@@ -14,24 +15,33 @@ namespace {
 struct PronunciationRow {
     std::string_view pageClass;
     ScreenLabel screen; // the root's screen that shows the page
-    std::string_view contentClass; // placed in the page as CoyoteDescDrag
-    ScreenLabel pronTarget; // the other page of the same guide
     std::int32_t lower;
 };
 
 constexpr PronunciationRow kPages[] = {
-    {"Pronunciation_mc_1382", "TovashPronounce1", "dragPronunciationDesc_mc_1383", "TovashPronounce2", -2500},
-    {"Pronunciation2_mc_1384", "TovashPronounce2", "dragPronunciation2Desc_mc_1385", "TovashPronounce1", -3000},
-    {"HedravanPronunciation_mc_1386", "HedrPronounce1", "dragHedrPronunciationDesc_mc_1387", "HedrPronounce2", -3500},
-    {"HedravanPronunciation2_mc_1388", "HedrPronounce2", "dragHedravanPronunciation2Desc_mc_1389", "HedrPronounce1",
-        -4000},
+    {"Pronunciation_mc_1382", "TovashPronounce1", -2500},
+    {"Pronunciation2_mc_1384", "TovashPronounce2", -3000},
+    {"HedravanPronunciation_mc_1386", "HedrPronounce1", -3500},
+    {"HedravanPronunciation2_mc_1388", "HedrPronounce2", -4000},
+};
+
+// Each page's scrolled content: its words are its own buttons and sounds, and its `Pron` leads to the other page
+// of the same guide.
+constexpr Choice kToTovash2[] = {{"Pron", "TovashPronounce2"}};
+constexpr Choice kToTovash1[] = {{"Pron", "TovashPronounce1"}};
+constexpr Choice kToHedr2[] = {{"Pron", "HedrPronounce2"}};
+constexpr Choice kToHedr1[] = {{"Pron", "HedrPronounce1"}};
+constexpr LinkClipRow kContents[] = {
+    {"dragPronunciationDesc_mc_1383", kToTovash2},
+    {"dragPronunciation2Desc_mc_1385", kToTovash1},
+    {"dragHedrPronunciationDesc_mc_1387", kToHedr2},
+    {"dragHedravanPronunciation2Desc_mc_1389", kToHedr1},
 };
 
 constexpr std::int32_t kEase = 6;
 constexpr std::int32_t kUpper = -250;
 // The name a species page gives its description; the pages were made from one.
 constexpr std::string_view kContent = "CoyoteDescDrag";
-constexpr std::string_view kPron = "Pron";
 
 class PronunciationPage final : public Behaviour {
 public:
@@ -53,21 +63,6 @@ private:
     DragScroller scroll2_;
 };
 
-// The words are the content's own buttons and sounds; its one script wires the link to the other page.
-class PronunciationContent final : public Behaviour {
-public:
-    PronunciationContent(Clip& clip, const PronunciationRow& row)
-    {
-        clip.addFrameScript(1, [&clip, &row] {
-            if (auto* pron = clip.childAs<Button>(kPron)) {
-                wireGoTo(*pron, {&row, 0}, row.pronTarget);
-            } else {
-                std::cerr << "warning: " << clip.symbol().name << " has no button '" << kPron << "'\n";
-            }
-        });
-    }
-};
-
 } // namespace
 
 void registerPronunciationPages(Registry& registry)
@@ -78,12 +73,8 @@ void registerPronunciationPages(Registry& registry)
         registry.add(
             std::string(row.pageClass), [&row](Clip& c) { return std::make_unique<PronunciationPage>(c, row); },
             std::move(page));
-        ClassNeeds content;
-        content.objects.push_back({"", 1, std::string(kPron), kindBit(SymbolKind::Button)});
-        registry.add(
-            std::string(row.contentClass), [&row](Clip& c) { return std::make_unique<PronunciationContent>(c, row); },
-            std::move(content));
     }
+    registerLinkClips(registry, kContents);
 }
 
 } // namespace fg
