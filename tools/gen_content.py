@@ -543,7 +543,6 @@ APP_TITLE = "Riparian Wildlife"
 APP_SUBTITLE = "A field guide to the streams, rivers and wetlands"
 START_ANIMATION_FRAMES = 32
 
-SPECIES_NOTE = "Species page: overview, description, status and tracks come with the pages"
 
 
 class GenError(Exception):
@@ -811,6 +810,9 @@ class Model:
         for panel, label, _ in SPECIES_PANELS:
             if label not in species:
                 raise GenError(f"the panel {panel} stands with '{label}', which is no species screen")
+        cultural = {(panel, label) for panel, label, kind in SPECIES_PANELS if kind == "cultural"}
+        if cultural != {(p.panel_class, p.screen) for p in PANEL_ROWS}:
+            raise GenError("the cultural panels of SPECIES_PANELS and of the page rows differ")
         if set(EXTRA_COVERS) != {g["label"] for g in GROUPS if not g["cover"]}:
             raise GenError("EXTRA_COVERS does not name exactly the group menus without a cover of their own")
 
@@ -856,22 +858,6 @@ class Builder:
         target, colour_key = MENU_COVERS[cover_class]
         btn = self.back_button(target, colour_key)
         return self.lib.clip(cover_class, [place(btn, BACK[0], BACK[1], "coverRtn_btn")])
-
-    def standin(self, name, heading, rows, colour_key="neutral", width=440, fill=WHITE, min_height=0):
-        """A box of text rows for a clip whose behaviour comes later."""
-        colour = COLOURS[colour_key]
-        parts, y = [], 14
-        head, head_h = self.lib.text(f"{name}_heading", heading, 22, width - 32, colour, True)
-        parts.append(place(head, 16, y))
-        y += head_h + 8
-        for i, row in enumerate(rows, 1):
-            t, h = self.lib.text(f"{name}_row{i}", row, 20, width - 32, TEXT_SOFT)
-            parts.append(place(t, 16, y))
-            y += h + 6
-        height = max(min_height, math.ceil(y + 10))
-        parts.insert(0, place(self.lib.box(width, height, fill, 10, colour)))
-        self.lib.clip(name, parts)
-        return name, height
 
     def page(self, name, title, colour_key, rows, extras=()):
         """A full-screen stand-in page with its own title bar: text rows (symbol name, text), then stand-in boxes
@@ -1053,9 +1039,6 @@ def group_menus(b):
         first = g.get("first", frame + 1)
         for i, (species, page_class, common) in enumerate(g["species"]):
             b.put(first + i, species_page(b, g, species, page_class, common), name="SpeciesPage")
-            # Until a page brings its own return, the group's cover leads back up to the class menu.
-            if species not in PAGE_ROWS:
-                b.put(first + i, cover, name="MenuCover")
 
 
 def branch_screens(b):
@@ -1156,24 +1139,13 @@ def activity_panel(b, name, title, about, height):
 
 
 def species_page(b, group, label, page_class, common):
+    """The page of a species screen, built from its row, with the panels that stand with it."""
+    if label not in PAGE_ROWS:
+        raise GenError(f"the species screen '{label}' has no page row")
     panels = [p for p in PANEL_ROWS if p.screen == label]
-    built = {p.panel_class for p in panels}
-    extras = []
-    for panel_class, species, kind in SPECIES_PANELS:
-        if species != label or panel_class in built:
-            continue
-        if kind == "pullout":
-            extras.append(content_extras.names_panel(b, panel_class, common, group["cls"]))
-        else:
-            extras.append(b.standin(panel_class, f"{common}: cultural names",
-                                    ["The list of cultural names comes with the cultural panels."], group["cls"]))
-    if label in PAGE_ROWS:
-        return content_pages.species_page(b, group, label, common, PAGE_ROWS[label], panels, extras)
-    name = page_class or slug(label.replace("Pages", "")) + "Page"
-    rows = [(f"GroupRow_{group['label']}", f"{CLASS_TITLES[group['cls']]}: {group['title']}"),
-            ("SpeciesPageNote", SPECIES_NOTE)]
-    extras += [content_pages.cultural_panel(b, p, group["cls"], common, 200) for p in panels]
-    return b.page(name, common, group["cls"], rows, extras)
+    pullouts = [content_extras.names_panel(b, cls, common, group["cls"])
+                for cls, species, kind in SPECIES_PANELS if species == label and kind == "pullout"]
+    return content_pages.species_page(b, group, label, common, PAGE_ROWS[label], panels, pullouts)
 
 
 # ---------------------------------------------------------------------------------------------------------------
