@@ -70,17 +70,30 @@ private:
         stopAllSounds(clip_);
     }
 
+    // Most pages wire their return first; the amphibian and reptile pages, whose return is AmphibRtn_btn, wire
+    // it after their first three tabs.
     void wire()
     {
-        if (auto* back = button(row_.returnButton)) {
-            wireGoTo(*back, {&row_, 0}, row_.returnLabel);
+        const bool returnFirst = row_.returnButton != "AmphibRtn_btn";
+        if (returnFirst) {
+            wireReturn();
         }
         int tag = 1;
         for (const Tab& tab : kTabs) {
             wireTab(tab.button, tab.label, tag++);
         }
+        if (!returnFirst) {
+            wireReturn();
+        }
         if (row_.frames == 4) {
             wireTab(kTrackTab, row_.trackLabel, tag);
+        }
+    }
+
+    void wireReturn()
+    {
+        if (auto* back = button(row_.returnButton)) {
+            wireGoTo(*back, {&row_, 0}, row_.returnLabel);
         }
     }
 
