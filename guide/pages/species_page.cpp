@@ -157,9 +157,7 @@ ClassNeeds needsOf(const SpeciesPageRow& row)
         needs.labels.push_back({std::string(row.trackLabel), 4});
         onFrame1.push_back(kTrackTab);
     }
-    if (!row.songButton.empty()) {
-        onFrame1.push_back(row.songButton);
-    }
+    // The song button carries its call as its own sound and no code: where it stands is the content's choice.
     for (std::string_view name : onFrame1) {
         needs.objects.push_back({"", 1, std::string(name), button});
     }
