@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <new>
 #include <string>
 
@@ -73,10 +74,23 @@ std::string placements(const std::string& symbol, int count, int frames, double 
     return out;
 }
 
-struct Fixed {
+// A started stage on a content folder, or the reason there is none.
+struct Running {
     fg::RecordingMixer mixer;
     fg::RecordingBrowser browser;
     fg::Exit exit;
+    std::unique_ptr<fg::Stage> stage;
+
+    Running(const fs::path& dir, const fg::Registry& registry, benchmark::State& state)
+    {
+        auto loaded = fg::loadContent(dir, registry.needs());
+        if (!loaded.library) {
+            state.SkipWithError(loaded.problems.front().line().c_str());
+            return;
+        }
+        stage = std::make_unique<fg::Stage>(loaded.library, registry, fg::Services{mixer, browser, exit});
+        stage->start();
+    }
 };
 
 // Three scrolled lists among fifty objects, scrolled by the root as the app's menus are.
@@ -117,14 +131,11 @@ void BM_TickScrolledScreen(benchmark::State& state)
 
     fg::Registry registry;
     registry.add<ScrollingRoot>("ScrollingRoot");
-    auto loaded = fg::loadContent(content.dir, registry.needs());
-    if (!loaded.library) {
-        state.SkipWithError(loaded.problems.front().line().c_str());
+    Running run(content.dir, registry, state);
+    if (!run.stage) {
         return;
     }
-    Fixed f;
-    fg::Stage stage(loaded.library, registry, {f.mixer, f.browser, f.exit});
-    stage.start();
+    fg::Stage& stage = *run.stage;
     stage.pointerDown(240, 330); // hold listB so its target follows the pointer
     for (int i = 0; i < 10; ++i) {
         stage.tick();
@@ -149,14 +160,11 @@ void BM_ArrivalReplacesPage(benchmark::State& state)
         R"({"name": "pageA", "symbol": "Page", "frames": 1}, {"name": "pageB", "symbol": "Page", "frames": 2}]})");
     fg::Registry registry;
     registry.add<StoppedRoot>("StoppedRoot");
-    auto loaded = fg::loadContent(content.dir, registry.needs());
-    if (!loaded.library) {
-        state.SkipWithError(loaded.problems.front().line().c_str());
+    Running run(content.dir, registry, state);
+    if (!run.stage) {
         return;
     }
-    Fixed f;
-    fg::Stage stage(loaded.library, registry, {f.mixer, f.browser, f.exit});
-    stage.start();
+    fg::Stage& stage = *run.stage;
     int frame = 1;
     for (auto _ : state) {
         frame = 3 - frame;
