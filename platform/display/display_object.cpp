@@ -70,14 +70,19 @@ bool DisplayObject::addWeakListener(
 void DisplayObject::detach()
 {
     parent_ = nullptr;
-    // Everything below leaves the display with it.
+    setOnStage(false);
+}
+
+void DisplayObject::setOnStage(bool on)
+{
+    // Everything below comes onto the display, or leaves it, with the object.
     std::vector<DisplayObject*> stack{this};
     while (!stack.empty()) {
         DisplayObject* o = stack.back();
         stack.pop_back();
-        o->onStage_ = false;
-        if (auto* c = dynamic_cast<Clip*>(o)) {
-            for (const auto& child : c->children()) {
+        o->onStage_ = on;
+        if (o->kind_ == ObjectKind::Clip) {
+            for (const auto& child : static_cast<Clip*>(o)->children()) {
                 stack.push_back(child.get());
             }
         }
@@ -231,18 +236,7 @@ void Clip::insertChild(std::shared_ptr<DisplayObject> child)
     child->parent_ = this;
     auto at = std::upper_bound(
         children_.begin(), children_.end(), child->depth_, [](int depth, const auto& c) { return depth < c->depth_; });
-    const bool on = onStage();
-    std::vector<DisplayObject*> stack{child.get()};
-    while (!stack.empty()) {
-        DisplayObject* o = stack.back();
-        stack.pop_back();
-        o->onStage_ = on;
-        if (auto* c = dynamic_cast<Clip*>(o)) {
-            for (const auto& grandchild : c->children_) {
-                stack.push_back(grandchild.get());
-            }
-        }
-    }
+    child->setOnStage(onStage());
     children_.insert(at, std::move(child));
 }
 
@@ -266,7 +260,7 @@ std::vector<std::shared_ptr<Clip>> Clip::syncChildren(int frame)
         if (live) {
             continue;
         }
-        auto obj = stage().build(p, this);
+        auto obj = stage().build(p);
         if (obj->kind() == ObjectKind::Clip) {
             created.push_back(std::static_pointer_cast<Clip>(obj));
         }

@@ -67,6 +67,7 @@ private:
     friend class Clip;
     friend class Stage;
     void detach();
+    void setOnStage(bool on);
 
     ObjectKind kind_;
     Stage* stage_;

@@ -42,26 +42,14 @@ void Stage::start()
     if (root_) {
         return;
     }
-    root_ = std::static_pointer_cast<Clip>(build(rootPlacement_, nullptr));
-    root_->onStage_ = true;
-    std::vector<DisplayObject*> stack{root_.get()};
-    while (!stack.empty()) {
-        DisplayObject* o = stack.back();
-        stack.pop_back();
-        o->onStage_ = true;
-        if (auto* c = o->as<Clip>()) {
-            for (const auto& child : c->children()) {
-                stack.push_back(child.get());
-            }
-        }
-    }
+    root_ = std::static_pointer_cast<Clip>(build(rootPlacement_));
+    root_->setOnStage(true);
     root_->runBirthScripts();
 }
 
-std::shared_ptr<DisplayObject> Stage::build(const Placement& placement, Clip* parent)
+std::shared_ptr<DisplayObject> Stage::build(const Placement& placement)
 {
     const Symbol& sym = *placement.symbol;
-    (void)parent;
     switch (sym.kind) {
     case SymbolKind::Clip: {
         auto clip = std::make_shared<Clip>(*this, sym, &placement);

@@ -73,7 +73,7 @@ public:
 
     // Builds the live object of a placement, with its behaviour and its frame-1 children;
     // scripts run later, in arrival order.
-    std::shared_ptr<DisplayObject> build(const Placement& placement, Clip* parent);
+    std::shared_ptr<DisplayObject> build(const Placement& placement);
 
 private:
     std::shared_ptr<DisplayObject> hitIn(const Clip& clip, double x, double y) const;
