@@ -6,9 +6,11 @@ slide under them. A scrolled content is authored at its upper bound, with its fi
 is tall enough that at its lower bound its last words are on screen: dragging shows the whole text.
 """
 
-import sys
 import zlib
 from collections import namedtuple
+
+from content_draw import (BACK, BACK_LOOKS, COLOURS, GenError, PAGE_FILL, STAGE_H, STAGE_W, TEXT_DARK, TEXT_SOFT, WHITE,
+                          darker, instance_of, layer, num, place, shades, slug, text_width, tint)
 
 # The values that set one species page apart from the template, as the app's page rows give them.
 # desc: (upper, lower); status: (content, suffix, upper, lower) or None; song: button name or None.
@@ -38,12 +40,7 @@ RETURN_W = 270  # the return button, at the left of the title bar; the song butt
 PANEL_MIN_H = 180
 
 
-def _gen(b):
-    """The generator module that defined the builder (it runs as __main__, so it cannot simply be imported)."""
-    return sys.modules[type(b).__module__]
-
-
-def check_row(g, row):
+def check_row(row):
     problems = []
     if not row.page_class:
         problems.append("a page row needs a class")
@@ -60,23 +57,21 @@ def check_row(g, row):
     if row.status_button and not row.status:
         problems.append("only a scrolled status can be a button")
     if problems:
-        raise g.GenError(f"page row {row.page_class or row.screen}: " + "; ".join(problems))
+        raise GenError(f"page row {row.page_class or row.screen}: " + "; ".join(problems))
 
 
-def species_page(b, group, label, common, row, panels=(), standins=()):
+def species_page(b, group, label, common, row, panels=(), pullouts=()):
     """The page clip of one species screen, named after the row's class.
 
-    panels: the PanelRows that stand with the page, placed on its overview frame; standins: (symbol, height) boxes
-    of panels still to come, placed there too."""
-    g = _gen(b)
-    check_row(g, row)
+    panels: the PanelRows that stand with the page, placed on its overview frame; pullouts: (symbol, height) of
+    the pull-out panels of names placed there too, under the cultural panels."""
+    check_row(row)
     lib, key = b.lib, group["cls"]
-    colour = g.COLOURS[key]
+    colour = COLOURS[key]
     name, frames = row.page_class, row.frames
-    place = g.place
 
-    parts = [place(lib.box(g.STAGE_W, g.STAGE_H, g.PAGE_FILL))]
-    parts += overview(b, name, group, common, key, panels, standins)
+    parts = [place(lib.box(STAGE_W, STAGE_H, PAGE_FILL))]
+    parts += overview(b, name, group, common, key, panels, pullouts)
 
     desc_upper, desc_lower = row.desc
     desc = scrolled_text(b, f"{name}_Description", f"{common}: description", "Description", desc_upper, desc_lower,
@@ -98,23 +93,23 @@ def species_page(b, group, label, common, row, panels=(), standins=()):
         parts.append(place(tracks_box(b, name, common, key), CONTENT_X, TEXT_TOP, None, 4))
 
     # Over every frame's contents: the title bar, the tabs with the mark of the tab shown, the return, the call.
-    parts.append(place(lib.box(g.STAGE_W, TAB_BAR_TOP, colour)))
+    parts.append(place(lib.box(STAGE_W, TAB_BAR_TOP, colour)))
     parts.append(b.title_text(name, common))
-    parts.append(place(lib.box(g.STAGE_W, TAB_BAR_H, g.tint(colour)), 0, TAB_BAR_TOP))
+    parts.append(place(lib.box(STAGE_W, TAB_BAR_H, tint(colour)), 0, TAB_BAR_TOP))
     x = 10
-    for i, ((tab, caption), tab_w) in enumerate(zip(TAB_CAPTIONS, tab_widths(g, frames))):
-        btn = lib.button(f"BtnTab{frames}_{key}_{caption}", caption, tab_w, TAB_H, g.shades(colour),
+    for i, ((tab, caption), tab_w) in enumerate(zip(TAB_CAPTIONS, tab_widths(frames))):
+        btn = lib.button(f"BtnTab{frames}_{key}_{caption}", caption, tab_w, TAB_H, shades(colour),
                          sizes=(TAB_TEXT,))
         parts.append(place(btn, x, TAB_Y, tab))
-        parts.append(place(lib.box(tab_w, 5, g.darker(colour)), x, TAB_Y + TAB_H + 3, None, i + 1))
+        parts.append(place(lib.box(tab_w, 5, darker(colour)), x, TAB_Y + TAB_H + 3, None, i + 1))
         x += tab_w + TAB_GAP
     caption = b.m.back_caption(row.return_label)
-    back = lib.button(f"BtnReturn_{key}_{g.slug(caption)}", caption, RETURN_W, g.BACK[3], g.BACK_LOOKS, colour,
+    back = lib.button(f"BtnReturn_{key}_{slug(caption)}", caption, RETURN_W, BACK[3], BACK_LOOKS, colour,
                       sizes=(22, 20, 18, 16, 14))
-    parts.append(place(back, g.BACK[0], g.BACK[1], row.return_button))
+    parts.append(place(back, BACK[0], BACK[1], row.return_button))
     if row.song:
-        x = g.BACK[0] + RETURN_W + 10
-        parts.append(place(song_button(b, name, key, g.STAGE_W - 10 - x, g.BACK[3]), x, g.BACK[1], row.song))
+        x = BACK[0] + RETURN_W + 10
+        parts.append(place(song_button(b, name, key, STAGE_W - 10 - x, BACK[3]), x, BACK[1], row.song))
 
     labels = {"Coyote": 1, "CoyoteDesc": 2, "CoyoteStatus": 3}
     if frames == 4:
@@ -122,58 +117,56 @@ def species_page(b, group, label, common, row, panels=(), standins=()):
     return lib.clip(name, parts, frames, labels)
 
 
-def tab_widths(g, frames):
+def tab_widths(frames):
     """Each tab as wide as its caption needs, the room left shared out evenly."""
-    need = [g.text_width(caption, TAB_TEXT, True) + 24 for _, caption in TAB_CAPTIONS[:frames]]
-    room = g.STAGE_W - 20 - TAB_GAP * (frames - 1) - sum(need)
+    need = [text_width(caption, TAB_TEXT, True) + 24 for _, caption in TAB_CAPTIONS[:frames]]
+    room = STAGE_W - 20 - TAB_GAP * (frames - 1) - sum(need)
     if room < 0:
-        raise g.GenError(f"the {frames} tabs do not fit the width of the screen")
+        raise GenError(f"the {frames} tabs do not fit the width of the screen")
     return [int(w + room / frames) for w in need]
 
 
-def overview(b, name, group, common, key, panels, standins):
+def overview(b, name, group, common, key, panels, pullouts):
     """Frame 1: a picture, a few words, then the panels that stand with the species."""
-    g = _gen(b)
-    lib, place = b.lib, g.place
-    colour = g.COLOURS[key]
-    extra = bool(panels) or bool(standins)
+    lib = b.lib
+    colour = COLOURS[key]
+    extra = bool(panels) or bool(pullouts)
     pic_h = 150 if extra else 300
-    parts = [place(lib.box(440, pic_h, g.tint(colour), 10, colour), 20, TEXT_TOP, None, 1)]
+    parts = [place(lib.box(440, pic_h, tint(colour), 10, colour), 20, TEXT_TOP, None, 1)]
     cap, cap_h = lib.text(f"{name}_picture", f"Picture of the {common}", 20, 400, colour, True, "center")
     parts.append(place(cap, 40, TEXT_TOP + (pic_h - cap_h) / 2, None, 1))
     y = TEXT_TOP + pic_h + 14
     words = (f"The {common} is one of the {group['title'].lower()} of the field guide. "
              "The tabs above lead to its description, its status and, where it has them, its tracks.")
-    text, text_h = lib.text(f"{name}_overview", words, 20, 440, g.TEXT_DARK)
+    text, text_h = lib.text(f"{name}_overview", words, 20, 440, TEXT_DARK)
     parts.append(place(text, 20, y, None, 1))
     y += text_h + 14
-    room = g.STAGE_H - FOOT - y - sum(h + 10 for _, h in standins) - 10 * max(0, len(panels) - 1)
+    room = STAGE_H - FOOT - y - sum(h + 10 for _, h in pullouts) - 10 * max(0, len(panels) - 1)
     panel_h = room // len(panels) if panels else 0
     if panels and panel_h < PANEL_MIN_H:
-        raise g.GenError(f"page {name}: no room for its {len(panels)} cultural panels ({panel_h} each)")
+        raise GenError(f"page {name}: no room for its {len(panels)} cultural panels ({panel_h} each)")
     for panel in panels:
         sym, h = cultural_panel(b, panel, key, common, panel_h)
-        parts.append(place(sym, 20, y, g.instance_of(panel.panel_class), 1))
+        parts.append(place(sym, 20, y, instance_of(panel.panel_class), 1))
         y += h + 10
-    for sym, h in standins:
-        parts.append(place(sym, 20, y, g.instance_of(sym), 1))
+    for sym, h in pullouts:
+        parts.append(place(sym, 20, y, instance_of(sym), 1))
         y += h + 10
-    if y > g.STAGE_H:
-        raise g.GenError(f"page {name}: its overview runs {y - g.STAGE_H} below the screen")
+    if y > STAGE_H:
+        raise GenError(f"page {name}: its overview runs {y - STAGE_H} below the screen")
     return parts
 
 
 def long_text_parts(b, name, heading, kind, top, height, key):
     """Layers of a long text: a heading where the text starts, then marker rows down to its end."""
-    g = _gen(b)
     lib = b.lib
-    colour = g.COLOURS[key]
+    colour = COLOURS[key]
     out = []
     head, head_h = lib.text(f"{name}_heading", heading, 24, 420, colour, True)
     out.append((head, 20, top))
     lead = (f"Placeholder: the {kind.lower()} will be written here. Drag the text up and down to read it; "
             "the title and the tabs stay where they are.")
-    lead_sym, lead_h = lib.text(f"PageText_{kind}Lead", lead, 20, 420, g.TEXT_SOFT)
+    lead_sym, lead_h = lib.text(f"PageText_{kind}Lead", lead, 20, 420, TEXT_SOFT)
     out.append((lead_sym, 20, top + head_h + 10))
     first = top + head_h + 10 + lead_h + 40
     end = height - FOOT - 40
@@ -182,7 +175,7 @@ def long_text_parts(b, name, heading, kind, top, height, key):
         y = first + (end - first) * (i - 1) / max(1, steps - 1) if steps > 1 else end
         last = " (end)" if i == steps else ""
         marker, _ = lib.text(f"PageText_{kind}Part{i}of{steps}", f"{kind}, part {i} of {steps}{last}", 20, 420,
-                             g.TEXT_SOFT)
+                             TEXT_SOFT)
         out.append((marker, 20, y))
     return out
 
@@ -190,61 +183,57 @@ def long_text_parts(b, name, heading, kind, top, height, key):
 def scrolled_text(b, name, heading, kind, upper, lower, key, as_button=False):
     """A text that a page scrolls between its bounds: authored at its upper bound, with its first words just under
     the tabs there, and ending just above the foot of the screen at its lower bound."""
-    g = _gen(b)
     lib = b.lib
-    colour = g.COLOURS[key]
-    height = g.STAGE_H - FOOT - lower
+    colour = COLOURS[key]
+    height = STAGE_H - FOOT - lower
     top = TEXT_TOP - upper
     layers = long_text_parts(b, name, heading, kind, top, height, key)
     if not as_button:
-        parts = [g.place(lib.box(CONTENT_W, height, g.WHITE, 10, colour))]
-        parts += [g.place(sym, x, y) for sym, x, y in layers]
+        parts = [place(lib.box(CONTENT_W, height, WHITE, 10, colour))]
+        parts += [place(sym, x, y) for sym, x, y in layers]
         return lib.clip(name, parts)
     # A button that only drags: its looks are the text on a card whose fill shows that it is held.
     body = {"kind": "button"}
-    for state, fill in zip(("up", "over", "down"), (g.WHITE, g.WHITE, g.tint(colour))):
-        body[state] = [g.layer(lib.box(CONTENT_W, height, fill, 10, colour))] + [g.layer(*la) for la in layers]
-    body["hit"] = [0, 0, CONTENT_W, g.num(height)]
+    for state, fill in zip(("up", "over", "down"), (WHITE, WHITE, tint(colour))):
+        body[state] = [layer(lib.box(CONTENT_W, height, fill, 10, colour))] + [layer(*la) for la in layers]
+    body["hit"] = [0, 0, CONTENT_W, num(height)]
     return lib.add(name, body)
 
 
 def still_box(b, name, heading, rows, key):
     """A status that stands where it is authored, within the screen."""
-    g = _gen(b)
     lib = b.lib
-    colour = g.COLOURS[key]
+    colour = COLOURS[key]
     parts, y = [], 16
     head, head_h = lib.text(f"{name}_heading", heading, 24, 420, colour, True)
-    parts.append(g.place(head, 20, y))
+    parts.append(place(head, 20, y))
     y += head_h + 12
     for i, row in enumerate(rows, 1):
-        t, h = lib.text(f"{name}_row{i}", row, 20, 420, g.TEXT_SOFT)
-        parts.append(g.place(t, 20, y))
+        t, h = lib.text(f"{name}_row{i}", row, 20, 420, TEXT_SOFT)
+        parts.append(place(t, 20, y))
         y += h + 10
-    parts.insert(0, g.place(lib.box(CONTENT_W, y + 10, g.WHITE, 10, colour)))
+    parts.insert(0, place(lib.box(CONTENT_W, y + 10, WHITE, 10, colour)))
     return lib.clip(name, parts)
 
 
 def tracks_box(b, name, common, key):
-    g = _gen(b)
     lib = b.lib
-    colour = g.COLOURS[key]
+    colour = COLOURS[key]
     head, head_h = lib.text(f"{name}_tracks_heading", f"{common}: tracks", 24, 420, colour, True)
     words, words_h = lib.text("PageText_Tracks", "Placeholder: a drawing of the tracks and how to tell them from "
-                              "those of similar animals will be here.", 20, 420, g.TEXT_SOFT)
+                              "those of similar animals will be here.", 20, 420, TEXT_SOFT)
     pic_y = 16 + head_h + 12 + words_h + 14
-    parts = [g.place(lib.box(CONTENT_W, pic_y + 250, g.WHITE, 10, colour)), g.place(head, 20, 16),
-             g.place(words, 20, 16 + head_h + 12), g.place(lib.box(420, 220, g.tint(colour), 10), 20, pic_y)]
+    parts = [place(lib.box(CONTENT_W, pic_y + 250, WHITE, 10, colour)), place(head, 20, 16),
+             place(words, 20, 16 + head_h + 12), place(lib.box(420, 220, tint(colour), 10), 20, pic_y)]
     return lib.clip(f"{name}_Tracks", parts)
 
 
 def song_button(b, name, key, w, h):
     """A button whose press plays the species' call, a tone of its own pitch in the stand-in."""
-    g = _gen(b)
     lib = b.lib
     pitch = 300 + zlib.crc32(name.encode()) % 600
     sound = lib.add(f"{name}_call", {"kind": "sound", "tone": pitch, "length": CALL_LENGTH})
-    btn = lib.button(f"{name}_SongBtn", "Play call", w, h, g.BACK_LOOKS, g.COLOURS[key])
+    btn = lib.button(f"{name}_SongBtn", "Play call", w, h, BACK_LOOKS, COLOURS[key])
     lib.symbols[btn]["sound"] = sound
     return btn
 
@@ -254,37 +243,36 @@ def cultural_panel(b, panel, key, common, height, width=440):
 
     The list stands at the upper bound -250 and is tall enough that at its lower bound its last name is in the
     window, so dragging shows every name. Returns (symbol, height)."""
-    g = _gen(b)
     lib = b.lib
-    colour = g.COLOURS[key]
+    colour = COLOURS[key]
     head_h = 44
     list_h = height - FOOT - panel.lower
     top = -PANEL_UPPER + head_h + 10
     if list_h < top + 100:
-        raise g.GenError(f"panel {panel.panel_class}: its lower bound {panel.lower} leaves no room for names")
-    parts = [g.place(lib.box(width, list_h, g.tint(colour)))]
+        raise GenError(f"panel {panel.panel_class}: its lower bound {panel.lower} leaves no room for names")
+    parts = [place(lib.box(width, list_h, tint(colour)))]
     pitch, y, i = 44, top, 0
     while y + pitch <= list_h - FOOT - 40:
         i += 1
         language = "Tovash" if i % 2 else "Hedravan"
         t, _ = lib.text(f"CultName_{language}{(i + 1) // 2}", f"{language} name {(i + 1) // 2}", 20, width - 40,
-                        g.TEXT_DARK)
-        parts.append(g.place(t, 20, y))
+                        TEXT_DARK)
+        parts.append(place(t, 20, y))
         y += pitch
-    end, _ = lib.text("CultName_End", "End of the list of names", 20, width - 40, g.TEXT_SOFT)
-    parts.append(g.place(end, 20, list_h - FOOT - 36))
+    end, _ = lib.text("CultName_End", "End of the list of names", 20, width - 40, TEXT_SOFT)
+    parts.append(place(end, 20, list_h - FOOT - 36))
     names = lib.clip(f"{panel.panel_class}_names", parts)
 
-    title, title_h = lib.text(f"{panel.panel_class}_heading", f"Cultural names: {common}", 20, width - 30, g.WHITE,
+    title, title_h = lib.text(f"{panel.panel_class}_heading", f"Cultural names: {common}", 20, width - 30, WHITE,
                               True)
     clip = lib.clip(panel.panel_class, [
-        g.place(lib.box(width, height, g.WHITE, 0, colour)),
-        g.place(names, 0, PANEL_UPPER, "SalamCult"),
-        g.place(lib.box(width, head_h, colour)),
-        g.place(title, 15, (head_h - title_h) / 2),
+        place(lib.box(width, height, WHITE, 0, colour)),
+        place(names, 0, PANEL_UPPER, "SalamCult"),
+        place(lib.box(width, head_h, colour)),
+        place(title, 15, (head_h - title_h) / 2),
     ])
     body = lib.symbols[clip]
     lib.symbols[clip] = {k: v for k, v in body.items() if k != "placements"}
-    lib.symbols[clip]["mask"] = [0, 0, width, g.num(height)]
+    lib.symbols[clip]["mask"] = [0, 0, width, num(height)]
     lib.symbols[clip]["placements"] = body["placements"]
     return clip, height

@@ -1,0 +1,297 @@
+"""Shared drawing helpers of the stand-in content: the look, text measuring, the symbol library, and the parts that
+many screens share (title bars, return buttons, wide buttons, scrolled lists).
+
+Every builder of the generator draws through these, so that one colour, one size or one way of measuring a text
+holds on every screen.
+"""
+
+import math
+import re
+
+# ---------------------------------------------------------------------------------------------------------------
+# The stage and the look: one colour per class of animal, and the places that every screen keeps
+
+STAGE_W, STAGE_H, FPS = 480, 800, 24
+BACKGROUND = "#f4f1ea"
+
+COLOURS = {
+    "amphibians": "#3b7d3f",
+    "reptiles": "#8f5d1f",
+    "fish": "#2b6ca3",
+    "birds": "#6b4fa0",
+    "mammals": "#a23e35",
+    "neutral": "#4d5a66",
+    "start": "#2e6b5e",
+}
+TEXT_DARK = "#222222"
+TEXT_SOFT = "#555555"
+WHITE = "#ffffff"
+PAGE_FILL = "#fbfaf6"
+BOTTOM_BAR_FILL = "#e4dfd3"
+
+HEADER_H = 110  # title bar of a screen whose content does not scroll under it
+TITLE_Y = 62  # the title sits under the row of the back button
+BACK = (10, 10, 200, 46)  # back button in the title bar: x, y, width, height
+BACK_RIGHT = (230, 10, 240, 46)
+BODY_TOP = 140
+CLASS_BAR_TOP = 670  # the bar of small class buttons at the foot of a class menu
+WIDE_X, WIDE_W = 40, 400
+
+
+class GenError(Exception):
+    pass
+
+
+# ---------------------------------------------------------------------------------------------------------------
+# Symbols
+
+NAME_RE = re.compile(r"^[A-Za-z0-9_]+$")
+
+
+def num(v):
+    """A coordinate as JSON writes it: whole numbers without a fraction, others to one decimal."""
+    r = round(v, 1)
+    return int(r) if r == int(r) else r
+
+
+def slug(text):
+    return "".join(w[:1].upper() + w[1:] for w in re.split(r"[^A-Za-z0-9]+", text) if w)
+
+
+def mix(colour, other, t):
+    a = [int(colour[i:i + 2], 16) for i in (1, 3, 5)]
+    b = [int(other[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#" + "".join(f"{round(x + (y - x) * t):02x}" for x, y in zip(a, b))
+
+
+def lighter(colour):
+    return mix(colour, WHITE, 0.3)
+
+
+def darker(colour):
+    return mix(colour, "#000000", 0.25)
+
+
+def tint(colour):
+    return mix(colour, WHITE, 0.85)
+
+
+# Advance widths of the printable ASCII glyphs (space to '~') of DejaVu Sans and DejaVu Sans Bold, the fonts the
+# app draws with, in 1/2048 em. Texts wrap at word breaks as the renderer wraps them, so a box is as tall as its text.
+GLYPH_WIDTHS = {
+    False: [
+        651, 821, 942, 1716, 1303, 1946, 1597, 563, 799, 799, 1024, 1716, 651, 739, 651, 690,
+        1303, 1303, 1303, 1303, 1303, 1303, 1303, 1303, 1303, 1303, 690, 690, 1716, 1716, 1716, 1087,
+        2048, 1401, 1405, 1430, 1577, 1294, 1178, 1587, 1540, 604, 604, 1343, 1141, 1767, 1532, 1612,
+        1235, 1612, 1423, 1300, 1251, 1499, 1401, 2025, 1403, 1251, 1403, 799, 690, 799, 1716, 1024,
+        1024, 1255, 1300, 1126, 1300, 1260, 721, 1300, 1298, 569, 569, 1186, 569, 1995, 1298, 1253,
+        1300, 1300, 842, 1067, 803, 1298, 1212, 1675, 1212, 1212, 1075, 1303, 690, 1303, 1716,
+    ],
+    True: [
+        713, 934, 1067, 1716, 1425, 2052, 1786, 627, 936, 936, 1071, 1716, 778, 850, 778, 748,
+        1425, 1425, 1425, 1425, 1425, 1425, 1425, 1425, 1425, 1425, 819, 819, 1716, 1716, 1716, 1188,
+        2048, 1585, 1561, 1503, 1700, 1399, 1399, 1681, 1714, 762, 762, 1587, 1305, 2038, 1714, 1741,
+        1501, 1741, 1577, 1475, 1397, 1663, 1585, 2259, 1579, 1483, 1485, 936, 748, 936, 1716, 1024,
+        1024, 1382, 1466, 1214, 1466, 1389, 891, 1466, 1458, 702, 702, 1362, 702, 2134, 1458, 1407,
+        1466, 1466, 1010, 1219, 979, 1458, 1335, 1892, 1321, 1335, 1192, 1458, 748, 1458, 1716,
+    ],
+}
+
+
+def text_width(text, size, bold=False):
+    widths = GLYPH_WIDTHS[bold]
+    return sum(widths[ord(c) - 32] for c in text) * size / 2048
+
+
+def count_lines(text, width, size, bold=False):
+    """Lines that a text takes in a box of the given width, wrapped at word breaks, a word too long for a line
+    broken across lines."""
+    limit = width - 2  # a little room for rounding in the renderer
+    space = text_width(" ", size, bold)
+    lines, used = 1, 0.0
+    for word in text.split():
+        w = text_width(word, size, bold)
+        if used and used + space + w <= limit:
+            used += space + w
+            continue
+        if used:
+            lines += 1
+        extra = max(0, math.ceil(w / limit) - 1)
+        lines += extra
+        used = w - extra * limit
+    return lines
+
+
+def text_height(text, width, size, bold=False):
+    return count_lines(text, width, size, bold) * size * 1.3
+
+
+
+class Library:
+    """The symbols made so far, by name. Only the clips named in `implemented` carry a class: the app gives
+    those their behaviour."""
+
+    def __init__(self, implemented):
+        self.symbols = {}
+        self.implemented = implemented
+
+    def add(self, name, body):
+        if not NAME_RE.match(name):
+            raise GenError(f"symbol name '{name}' may hold only letters, digits and '_'")
+        if name in self.symbols and self.symbols[name] != body:
+            raise GenError(f"symbol '{name}' made twice with different content")
+        self.symbols[name] = body
+        return name
+
+    def box(self, w, h, fill, corner=0, line=None, line_width=2):
+        name = f"Box{num(w)}x{num(h)}_{fill[1:]}".replace(".", "p")
+        body = {"kind": "shape", "width": num(w), "height": num(h), "fill": fill}
+        if line:
+            name += f"_line{line[1:]}w{line_width}"
+            body["line"] = line
+            body["lineWidth"] = line_width
+        if corner:
+            name += f"_r{corner}"
+            body["corner"] = corner
+        return self.add(name, body)
+
+    def text(self, name, string, size, width, colour=TEXT_DARK, bold=False, align="left"):
+        if not all(" " <= c <= "~" for c in string):
+            raise GenError(f"text '{name}' holds a character outside printable ASCII: {string!r}")
+        h = text_height(string, width, size, bold)
+        body = {"kind": "text", "text": string, "size": size, "width": num(width), "height": num(h),
+                "colour": colour}
+        if bold:
+            body["bold"] = True
+        if align != "left":
+            body["align"] = align
+        return self.add(name, body), h
+
+    def clip(self, name, placements, frames=1, labels=None):
+        body = {"kind": "clip"}
+        if name in self.implemented:
+            body["class"] = name
+        body["frames"] = frames
+        if labels:
+            body["labels"] = labels
+        body["placements"] = placements
+        return self.add(name, body)
+
+    def button(self, name, caption, w, h, looks, caption_colour=WHITE, line=None, sizes=(24, 22, 20, 18)):
+        """A button whose up, over and down looks are a rounded box of the given fills under one caption."""
+        size = fit_size(caption, w - 20, h - 8, sizes)
+        cap, cap_h = self.text(name + "_caption", caption, size, w - 20, caption_colour, True, "center")
+        body = {"kind": "button"}
+        for state, fill in zip(("up", "over", "down"), looks):
+            body[state] = [layer(self.box(w, h, fill, 12, line, 3 if line else 2)), layer(cap, 10, (h - cap_h) / 2)]
+        body["hit"] = [0, 0, num(w), num(h)]
+        return self.add(name, body)
+
+
+def fit_size(caption, width, height, sizes):
+    """The largest size at which a bold caption takes one line in the box, else the largest at which it fits."""
+    for one_line in (True, False):
+        for size in sizes:
+            lines = count_lines(caption, width, size, True)
+            if (lines == 1 or not one_line) and lines * size * 1.3 <= height:
+                return size
+    raise GenError(f"caption '{caption}' does not fit a {width} x {height} box")
+
+
+def layer(symbol, x=0, y=0):
+    return {"symbol": symbol, "x": num(x), "y": num(y)}
+
+
+def place(symbol, x=0, y=0, name=None, frames=None):
+    p = {}
+    if name:
+        p["name"] = name
+    p["symbol"] = symbol
+    if frames is not None:
+        p["frames"] = frames
+    p["x"] = num(x)
+    p["y"] = num(y)
+    return p
+
+
+def shades(colour):
+    return (colour, lighter(colour), darker(colour))
+
+
+BACK_LOOKS = (WHITE, "#e8e8e8", "#c8c8c8")
+
+
+
+# ---------------------------------------------------------------------------------------------------------------
+# Parts that many screens share
+
+class Builder:
+    """What every builder of a screen is handed: the screen model, the library it adds to and AppRoot's
+    placements."""
+
+    def __init__(self, model, implemented):
+        self.m = model
+        self.lib = Library(implemented)
+        self.root = []  # AppRoot placements, in depth order
+
+    # -- parts shared by many screens
+
+    def title_bar(self, label, height=HEADER_H, hint=None):
+        colour = COLOURS[self.m.colour_of[label]]
+        name = f"TitleBar_{label}"
+        parts = [place(self.lib.box(STAGE_W, height, colour))]
+        parts.append(self.title_text(name, self.m.titles[label]))
+        if hint:
+            hint_name, hint_h = self.lib.text(f"Hint_{slug(hint)}", hint, 20, 460, WHITE, False, "center")
+            parts.append(place(hint_name, 10, height - hint_h - 10))
+        return self.lib.clip(name, parts)
+
+    def title_text(self, owner, title, y=TITLE_Y):
+        size = next((s for s in (28, 26, 24, 22) if count_lines(title, 460, s, True) == 1), 20)
+        name, _ = self.lib.text(f"{owner}_title", title, size, 460, WHITE, True, "center")
+        return place(name, 10, y)
+
+    def back_button(self, target, colour_key):
+        colour = COLOURS[colour_key]
+        caption = self.m.back_caption(target)
+        return self.lib.button(f"BtnBack_{colour_key}_{slug(caption)}", caption, BACK[2], BACK[3], BACK_LOOKS, colour)
+
+    def wide_button(self, target, colour_key, h=70):
+        caption = self.m.titles[self.m.target(target)]
+        return self.lib.button(f"BtnWide_{colour_key}_{slug(caption)}", caption, WIDE_W, h,
+                               shades(COLOURS[colour_key]))
+
+    def list_geometry(self, n, upper, lower, bottom, row_max=72, gap=16, top=12):
+        """Row pitch and height of a list authored at its upper bound: there its first row shows under the title
+        bar, and at its lower bound its last row still ends on screen above `bottom`."""
+        span = bottom - 12 - lower - top
+        pitch = (span + gap) // n
+        row = pitch - gap
+        if row > row_max:
+            row = row_max
+            pitch = (span - row) // (n - 1)
+        if lower + top + (n - 1) * pitch + row > bottom - 12 or pitch > bottom - upper:
+            raise GenError(f"a list of {n} rows does not fit between {upper} and {lower}")
+        return top, pitch, row, top + (n - 1) * pitch + row + 12
+
+    # -- AppRoot
+
+    def put(self, frame, symbol, x=0, y=0, name=None):
+        self.root.append(place(symbol, x, y, name, frame))
+
+    def put_back(self, frame, name, target, colour_key, right=False):
+        """An AppRoot return button in the title bar: at the back button's place, or at the right of it."""
+        if right:
+            caption = self.m.back_caption(target)
+            x, y, w, h = BACK_RIGHT
+            btn = self.lib.button(f"BtnBackWide_{colour_key}_{slug(caption)}", caption, w, h, BACK_LOOKS,
+                                  COLOURS[colour_key])
+        else:
+            x, y = BACK[:2]
+            btn = self.back_button(target, colour_key)
+        self.put(frame, btn, x, y, name)
+
+
+def instance_of(cls):
+    """The name under which a clip that no code addresses is placed: its class without the number."""
+    return re.sub(r"(_mc)?_\d+$", "", cls)
