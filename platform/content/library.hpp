@@ -19,23 +19,22 @@ struct StageInfo {
     std::string root;
 };
 
+using SymbolMap = std::map<std::string, std::unique_ptr<Symbol>, std::less<>>;
+
 // The whole authored content, immutable once loaded and shared by every live instance.
 class Library {
 public:
     [[nodiscard]] const Symbol* find(std::string_view name) const;
     [[nodiscard]] const StageInfo& stage() const { return stage_; }
     [[nodiscard]] const std::filesystem::path& dir() const { return dir_; }
-    [[nodiscard]] const std::map<std::string, std::unique_ptr<Symbol>, std::less<>>& symbols() const
-    {
-        return symbols_;
-    }
+    [[nodiscard]] const SymbolMap& symbols() const { return symbols_; }
     [[nodiscard]] const Symbol& root() const { return *find(stage_.root); }
 
 private:
     friend class ContentLoader;
     std::filesystem::path dir_;
     StageInfo stage_;
-    std::map<std::string, std::unique_ptr<Symbol>, std::less<>> symbols_;
+    SymbolMap symbols_;
 };
 
 // What a behaviour needs of the clip it is bound to; the loader checks it before the first frame.

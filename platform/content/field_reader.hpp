@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/content/json.hpp"
+#include "platform/content/library.hpp"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fg {
+
+// Positions and sizes lie within this many stage units of the origin.
+constexpr double kMaxCoord = 1e6;
+
+// Where a problem lies: a word, a number and a name, put together only when there is a problem.
+struct Item {
+    Item(std::string_view w, int n = -1, std::string_view nm = {}, bool q = true)
+        : what(w)
+        , number(n)
+        , name(nm)
+        , quoted(q)
+    {
+    }
+    std::string_view what;
+    int number;
+    std::string_view name;
+    bool quoted;
+    [[nodiscard]] std::string text() const;
+};
+
+// Reads the fields of one JSON object, reporting every wrong type, range and unknown key.
+class FieldReader {
+public:
+    FieldReader(const json::Value& obj, const std::string& file, Item item, std::vector<Problem>& problems)
+        : obj_(obj)
+        , file_(file)
+        , item_(item)
+        , problems_(problems)
+    {
+    }
+
+    void problem(const std::string& what) { problems_.push_back({file_, item_.text(), what}); }
+
+    const json::Value* get(const char* key)
+    {
+        seen_.push_back(key);
+        return obj_.find(key);
+    }
+    bool has(const char* key) { return get(key) != nullptr; }
+
+    // The field when it is there and of the right type; otherwise null, with a problem where one is due.
+    const json::Value* typed(const char* key, bool required, bool (json::Value::*is)() const, const char* mustBe);
+
+    std::optional<double> number(const char* key, double lo, double hi, bool required);
+    std::optional<int> integer(const char* key, int lo, int hi, bool required);
+    std::optional<std::string> string(const char* key, bool required);
+    std::optional<bool> boolean(const char* key);
+    std::optional<Colour> colour(const char* key);
+    std::optional<Rect> rect(const char* key);
+    const json::Value* array(const char* key) { return typed(key, false, &json::Value::isArray, "a list"); }
+    const json::Value* object(const char* key) { return typed(key, false, &json::Value::isObject, "an object"); }
+
+    void rejectUnknown();
+
+private:
+    const json::Value& obj_;
+    const std::string& file_;
+    Item item_;
+    std::vector<Problem>& problems_;
+    std::vector<const char*> seen_;
+};
+
+} // namespace fg
