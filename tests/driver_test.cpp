@@ -129,7 +129,8 @@ const Script kScripts[] = {
         "error: 'list/lost_btn' lies off the stage or outside its mask\n", 1},
     {"click refuses what is hidden", "click hidden_btn\n", "error: 'hidden_btn' is hidden\n", 1},
     {"bad paths are errors and the driver goes on",
-        "y nosuch\ny go_btn/x\ny #0\ny #x\ny #99\ny //nosuch\ny cover/\ny /go_btn\ny list//row_btn\nscreen\n",
+        "y nosuch\ny go_btn/x\ny #0\ny #x\ny #99\ny //nosuch\ny cover/\ny /go_btn\ny list//row_btn\ny //\nclick //\n"
+        "y ///cover\ny //cover/\nscreen\n",
         "error: no object 'nosuch' on frame 1\n"
         "error: 'go_btn/x': 'go_btn' is not a clip\n"
         "error: '#0': #N needs a child number from 1\n"
@@ -139,6 +140,10 @@ const Script kScripts[] = {
         "error: 'cover/': empty name in the path\n"
         "error: '/go_btn': empty name in the path\n"
         "error: 'list//row_btn': empty name in the path\n"
+        "error: '//': empty name in the path\n"
+        "error: '//': empty name in the path\n"
+        "error: '///cover': empty name in the path\n"
+        "error: '//cover/': empty name in the path\n"
         "screen Home 1\n",
         1},
     {"unknown commands and wrong arguments are errors and the driver goes on",

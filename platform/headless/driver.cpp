@@ -1,15 +1,20 @@
 #include "platform/headless/driver.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <istream>
+#include <iterator>
+#include <limits>
 #include <ostream>
-#include <sstream>
 
 namespace fg {
 
 namespace {
+
+constexpr long long kMaxTicks = 1000000;
 
 std::vector<std::string_view> words(std::string_view line)
 {
@@ -52,6 +57,32 @@ const char* kindWord(const DisplayObject& o)
     case ObjectKind::Graphic: return kindName(o.symbol().kind);
     }
     return "?";
+}
+
+std::string_view orDash(const std::string& s)
+{
+    return s.empty() ? std::string_view("-") : std::string_view(s);
+}
+
+const std::string& nameOf(const DisplayObject& o)
+{
+    return o.name().empty() ? o.symbol().name : o.name();
+}
+
+// An empty name would match unnamed objects: a typo must not find an object.
+bool hasEmptyName(std::string_view names)
+{
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t slash = names.find('/', start);
+        if (slash == start || start == names.size()) {
+            return true;
+        }
+        if (slash == std::string_view::npos) {
+            return false;
+        }
+        start = slash + 1;
+    }
 }
 
 void findShown(const Clip& clip, std::string_view name, std::vector<DisplayObject*>& out)
@@ -108,16 +139,20 @@ int Driver::exitCode() const
     return failures_ > 0 ? 1 : 0;
 }
 
-bool Driver::fail(std::ostream& out, const std::string& message)
+void Driver::fail(std::ostream& out, const std::string& message)
 {
     ++failures_;
     out << "error: " << message << '\n';
-    return true;
 }
 
 DisplayObject* Driver::find(std::string_view path, std::string& error) const
 {
-    if (path.substr(0, 2) == "//") {
+    const bool anywhere = path.substr(0, 2) == "//";
+    if (!path.empty() && hasEmptyName(anywhere ? path.substr(2) : path)) {
+        error = "'" + std::string(path) + "': empty name in the path";
+        return nullptr;
+    }
+    if (anywhere) {
         const std::string_view name = path.substr(2);
         std::vector<DisplayObject*> found;
         if (stage_.root().name() == name) {
@@ -132,25 +167,18 @@ DisplayObject* Driver::find(std::string_view path, std::string& error) const
         return nullptr;
     }
     DisplayObject* at = &stage_.root();
-    std::string sofar;
     std::size_t start = 0;
-    while (start <= path.size() && !path.empty()) {
+    while (!path.empty()) {
         const std::size_t slash = path.find('/', start);
-        const std::string_view part =
-            path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
-        sofar += (sofar.empty() ? "" : "/") + std::string(part);
-        // An empty name would match the first unnamed child: a typo must not find an object.
-        if (part.empty()) {
-            error = "'" + std::string(path) + "': empty name in the path";
-            return nullptr;
-        }
-        auto* clip = dynamic_cast<Clip*>(at);
+        const std::string_view part = path.substr(start, slash == std::string_view::npos ? slash : slash - start);
+        const std::string sofar(path.substr(0, slash));
+        auto* clip = at->as<Clip>();
         if (clip == nullptr) {
-            error = "'" + sofar + "': '" + (at->name().empty() ? at->symbol().name : at->name()) + "' is not a clip";
+            error = "'" + sofar + "': '" + nameOf(*at) + "' is not a clip";
             return nullptr;
         }
         DisplayObject* next = nullptr;
-        if (!part.empty() && part[0] == '#') {
+        if (part[0] == '#') {
             long long n = 0;
             if (!parseInt(part.substr(1), n) || n < 1) {
                 error = "'" + sofar + "': #N needs a child number from 1";
@@ -175,19 +203,21 @@ DisplayObject* Driver::find(std::string_view path, std::string& error) const
     return at;
 }
 
-bool Driver::click(std::string_view path, std::ostream& out)
+void Driver::click(Args args, std::ostream& out)
 {
-    std::string error;
-    DisplayObject* o = find(path, error);
+    const std::string_view path = args[0];
+    DisplayObject* o = object(path, out);
     if (o == nullptr) {
-        return fail(out, error);
+        return;
     }
     if (!o->shown()) {
-        return fail(out, "'" + std::string(path) + "' is hidden");
+        fail(out, "'" + std::string(path) + "' is hidden");
+        return;
     }
     const Rect area = stage_.visibleHitArea(*o);
     if (area.empty()) {
-        return fail(out, "'" + std::string(path) + "' lies off the stage or outside its mask");
+        fail(out, "'" + std::string(path) + "' lies off the stage or outside its mask");
+        return;
     }
     const double x = area.x + area.w / 2;
     const double y = area.y + area.h / 2;
@@ -200,10 +230,11 @@ bool Driver::click(std::string_view path, std::ostream& out)
         }
     }
     if (!ours) {
-        const std::string what = hit ? "'" + (hit->name().empty() ? hit->symbol().name : hit->name()) + "'" : "nothing";
-        return fail(out,
+        const std::string what = hit ? "'" + nameOf(*hit) + "'" : "nothing";
+        fail(out,
             what + " takes a press at " + formatNumber(x) + " " + formatNumber(y) + ", not '" + std::string(path) +
                 "'");
+        return;
     }
     stage_.pointerMove(x, y);
     stage_.pointerDown(x, y);
@@ -211,14 +242,12 @@ bool Driver::click(std::string_view path, std::ostream& out)
         stage_.pointerUp(x, y);
     }
     out << "ok\n";
-    return true;
 }
 
-void Driver::tree(const DisplayObject& o, int depth, std::ostream& out) const
+void Driver::treeLines(const DisplayObject& o, int depth, std::ostream& out) const
 {
-    out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << kindWord(o) << ' '
-        << (o.name().empty() ? "-" : o.name()) << ' ' << o.symbol().name << " x=" << formatNumber(o.x())
-        << " y=" << formatNumber(o.y());
+    out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << kindWord(o) << ' ' << orDash(o.name()) << ' '
+        << o.symbol().name << " x=" << formatNumber(o.x()) << " y=" << formatNumber(o.y());
     if (const auto* c = dynamic_cast<const Clip*>(&o)) {
         out << " frame=" << c->currentFrame();
         if (!c->currentLabel().empty()) {
@@ -231,10 +260,37 @@ void Driver::tree(const DisplayObject& o, int depth, std::ostream& out) const
     out << '\n';
     if (const auto* c = dynamic_cast<const Clip*>(&o)) {
         for (const auto& child : c->children()) {
-            tree(*child, depth + 1, out);
+            treeLines(*child, depth + 1, out);
         }
     }
 }
+
+// One row a command: its name, the usage its errors print, how many words may follow it, and its handler.
+struct Driver::Command {
+    std::string_view name;
+    std::string_view usage;
+    std::size_t minArgs;
+    std::size_t maxArgs;
+    void (Driver::*run)(Args args, std::ostream& out);
+};
+
+const Driver::Command Driver::kCommands[] = {
+    {"screen", "screen", 0, 0, &Driver::screen},
+    {"click", "click PATH", 1, 1, &Driver::click},
+    {"pos", "pos PATH", 1, 1, &Driver::pos},
+    {"press", "press|move|release X Y", 2, 2, &Driver::press},
+    {"move", "press|move|release X Y", 2, 2, &Driver::move},
+    {"release", "press|move|release X Y", 2, 2, &Driver::release},
+    {"tick", "tick [N], N from 0 to 1000000", 0, 1, &Driver::tick},
+    {"key", "key CODE", 1, 1, &Driver::key},
+    {"y", "y PATH", 1, 1, &Driver::y},
+    {"frame", "frame PATH", 1, 1, &Driver::frame},
+    {"visible", "visible PATH", 1, 1, &Driver::visible},
+    {"sounds", "sounds", 0, 0, &Driver::sounds},
+    {"play", "play [SOUND]", 0, 1, &Driver::play},
+    {"opened", "opened", 0, 0, &Driver::opened},
+    {"tree", "tree [PATH]", 0, 1, &Driver::tree},
+};
 
 bool Driver::execute(std::string_view line, std::ostream& out)
 {
@@ -242,148 +298,15 @@ bool Driver::execute(std::string_view line, std::ostream& out)
     if (w.empty() || w[0][0] == '#') {
         return true;
     }
-    const std::string_view cmd = w[0];
-    const std::size_t argc = w.size() - 1;
-    auto needArgs = [&](std::size_t n, const char* usage) {
-        if (argc != n) {
-            fail(out, std::string("usage: ") + usage);
-            return false;
-        }
-        return true;
-    };
-    std::string error;
-
-    if (cmd == "screen") {
-        if (needArgs(0, "screen")) {
-            const Clip& root = stage_.root();
-            out << "screen " << (root.currentLabel().empty() ? "-" : root.currentLabel()) << ' ' << root.currentFrame()
-                << '\n';
-        }
-    } else if (cmd == "click") {
-        if (needArgs(1, "click PATH")) {
-            click(w[1], out);
-        }
-    } else if (cmd == "pos") {
-        if (needArgs(1, "pos PATH")) {
-            if (DisplayObject* o = find(w[1], error)) {
-                const Rect r = o->localBounds().moved(o->globalX(), o->globalY());
-                out << "pos " << formatNumber(r.x) << ' ' << formatNumber(r.y) << ' ' << formatNumber(r.w) << ' '
-                    << formatNumber(r.h) << '\n';
-            } else {
-                fail(out, error);
-            }
-        }
-    } else if (cmd == "press" || cmd == "move" || cmd == "release") {
-        double x = 0, y = 0;
-        if (needArgs(2, "press|move|release X Y")) {
-            if (!parseNumber(w[1], x) || !parseNumber(w[2], y)) {
-                fail(out, "X and Y must be numbers");
-            } else {
-                if (cmd == "press") {
-                    stage_.pointerMove(x, y);
-                    stage_.pointerDown(x, y);
-                } else if (cmd == "move") {
-                    stage_.pointerMove(x, y);
-                } else {
-                    stage_.pointerUp(x, y);
-                }
-                out << "ok\n";
-            }
-        }
-    } else if (cmd == "tick") {
-        long long n = 1;
-        if (argc > 1 || (argc == 1 && (!parseInt(w[1], n) || n < 0 || n > 1000000))) {
-            fail(out, "usage: tick [N], N from 0 to 1000000");
-        } else {
-            for (long long i = 0; i < n && !exit_.requested(); ++i) {
-                stage_.tick();
-            }
-            out << "ok\n";
-        }
-    } else if (cmd == "key") {
-        long long code = 0;
-        if (needArgs(1, "key CODE")) {
-            if (!parseInt(w[1], code) || code < 0 || code > 0x7fffffff) {
-                fail(out, "CODE must be a whole number from 0");
-            } else {
-                stage_.keyDown(static_cast<int>(code));
-                stage_.keyUp(static_cast<int>(code));
-                out << "ok\n";
-            }
-        }
-    } else if (cmd == "y") {
-        if (needArgs(1, "y PATH")) {
-            if (DisplayObject* o = find(w[1], error)) {
-                out << "y " << formatNumber(o->y()) << '\n';
-            } else {
-                fail(out, error);
-            }
-        }
-    } else if (cmd == "frame") {
-        if (needArgs(1, "frame PATH")) {
-            DisplayObject* o = find(w[1], error);
-            auto* c = o != nullptr ? o->as<Clip>() : nullptr;
-            if (c == nullptr) {
-                fail(out, o == nullptr ? error : "'" + std::string(w[1]) + "' is not a clip");
-            } else {
-                out << "frame " << c->currentFrame() << ' ' << (c->currentLabel().empty() ? "-" : c->currentLabel())
-                    << '\n';
-            }
-        }
-    } else if (cmd == "visible") {
-        if (needArgs(1, "visible PATH")) {
-            if (DisplayObject* o = find(w[1], error)) {
-                out << "visible " << (o->shown() ? "true" : "false") << '\n';
-            } else {
-                fail(out, error);
-            }
-        }
-    } else if (cmd == "sounds") {
-        if (needArgs(0, "sounds")) {
-            const auto names = mixer_.playing();
-            out << "sounds " << names.size();
-            for (const auto& n : names) {
-                out << ' ' << n;
-            }
-            out << '\n';
-        }
-    } else if (cmd == "play") {
-        if (argc > 1) {
-            fail(out, "usage: play [SOUND]");
-        } else if (argc == 0) {
-            stage_.playSound(probe_);
-            out << "ok\n";
-        } else {
-            const Symbol* s = stage_.library().find(w[1]);
-            if (s == nullptr || s->kind != SymbolKind::Sound) {
-                fail(out, "no sound '" + std::string(w[1]) + "' in the content");
-            } else {
-                stage_.playSound(*s);
-                out << "ok\n";
-            }
-        }
-    } else if (cmd == "opened") {
-        if (needArgs(0, "opened")) {
-            const auto opened = browser_.take();
-            for (const auto& o : opened) {
-                out << "open " << (o.window.empty() ? "-" : o.window) << ' ' << o.url << '\n';
-            }
-            out << "opened " << opened.size() << '\n';
-        }
-    } else if (cmd == "tree") {
-        if (argc > 1) {
-            fail(out, "usage: tree [PATH]");
-        } else {
-            DisplayObject* o = argc == 0 ? &stage_.root() : find(w[1], error);
-            if (o == nullptr) {
-                fail(out, error);
-            } else {
-                tree(*o, 0, out);
-                out << "end\n";
-            }
-        }
+    const Args args = Args(w).subspan(1);
+    const auto* command =
+        std::find_if(std::begin(kCommands), std::end(kCommands), [&w](const Command& c) { return c.name == w[0]; });
+    if (command == std::end(kCommands)) {
+        fail(out, "unknown command '" + std::string(w[0]) + "'");
+    } else if (args.size() < command->minArgs || args.size() > command->maxArgs) {
+        fail(out, "usage: " + std::string(command->usage));
     } else {
-        fail(out, "unknown command '" + std::string(cmd) + "'");
+        (this->*command->run)(args, out);
     }
 
     if (exit_.requested()) {
@@ -393,6 +316,165 @@ bool Driver::execute(std::string_view line, std::ostream& out)
     }
     out.flush();
     return true;
+}
+
+DisplayObject* Driver::object(std::string_view path, std::ostream& out)
+{
+    std::string error;
+    DisplayObject* o = find(path, error);
+    if (o == nullptr) {
+        fail(out, error);
+    }
+    return o;
+}
+
+bool Driver::point(Args args, std::ostream& out, double& x, double& y)
+{
+    if (!parseNumber(args[0], x) || !parseNumber(args[1], y)) {
+        fail(out, "X and Y must be numbers");
+        return false;
+    }
+    return true;
+}
+
+void Driver::screen(Args, std::ostream& out)
+{
+    const Clip& root = stage_.root();
+    out << "screen " << orDash(root.currentLabel()) << ' ' << root.currentFrame() << '\n';
+}
+
+void Driver::pos(Args args, std::ostream& out)
+{
+    if (DisplayObject* o = object(args[0], out)) {
+        const Rect r = o->localBounds().moved(o->globalX(), o->globalY());
+        out << "pos " << formatNumber(r.x) << ' ' << formatNumber(r.y) << ' ' << formatNumber(r.w) << ' '
+            << formatNumber(r.h) << '\n';
+    }
+}
+
+void Driver::press(Args args, std::ostream& out)
+{
+    double x = 0, y = 0;
+    if (point(args, out, x, y)) {
+        stage_.pointerMove(x, y);
+        stage_.pointerDown(x, y);
+        out << "ok\n";
+    }
+}
+
+void Driver::move(Args args, std::ostream& out)
+{
+    double x = 0, y = 0;
+    if (point(args, out, x, y)) {
+        stage_.pointerMove(x, y);
+        out << "ok\n";
+    }
+}
+
+void Driver::release(Args args, std::ostream& out)
+{
+    double x = 0, y = 0;
+    if (point(args, out, x, y)) {
+        stage_.pointerUp(x, y);
+        out << "ok\n";
+    }
+}
+
+void Driver::tick(Args args, std::ostream& out)
+{
+    long long n = 1;
+    if (!args.empty() && (!parseInt(args[0], n) || n < 0 || n > kMaxTicks)) {
+        fail(out, "usage: tick [N], N from 0 to 1000000");
+        return;
+    }
+    for (long long i = 0; i < n && !exit_.requested(); ++i) {
+        stage_.tick();
+    }
+    out << "ok\n";
+}
+
+void Driver::key(Args args, std::ostream& out)
+{
+    long long code = 0;
+    if (!parseInt(args[0], code) || code < 0 || code > std::numeric_limits<std::int32_t>::max()) {
+        fail(out, "CODE must be a whole number from 0");
+        return;
+    }
+    stage_.keyDown(static_cast<int>(code));
+    stage_.keyUp(static_cast<int>(code));
+    out << "ok\n";
+}
+
+void Driver::y(Args args, std::ostream& out)
+{
+    if (DisplayObject* o = object(args[0], out)) {
+        out << "y " << formatNumber(o->y()) << '\n';
+    }
+}
+
+void Driver::frame(Args args, std::ostream& out)
+{
+    DisplayObject* o = object(args[0], out);
+    if (o == nullptr) {
+        return;
+    }
+    const auto* c = o->as<Clip>();
+    if (c == nullptr) {
+        fail(out, "'" + std::string(args[0]) + "' is not a clip");
+        return;
+    }
+    out << "frame " << c->currentFrame() << ' ' << orDash(c->currentLabel()) << '\n';
+}
+
+void Driver::visible(Args args, std::ostream& out)
+{
+    if (DisplayObject* o = object(args[0], out)) {
+        out << "visible " << (o->shown() ? "true" : "false") << '\n';
+    }
+}
+
+void Driver::sounds(Args, std::ostream& out)
+{
+    const auto names = mixer_.playing();
+    out << "sounds " << names.size();
+    for (const auto& n : names) {
+        out << ' ' << n;
+    }
+    out << '\n';
+}
+
+void Driver::play(Args args, std::ostream& out)
+{
+    if (args.empty()) {
+        stage_.playSound(probe_);
+        out << "ok\n";
+        return;
+    }
+    const Symbol* s = stage_.library().find(args[0]);
+    if (s == nullptr || s->kind != SymbolKind::Sound) {
+        fail(out, "no sound '" + std::string(args[0]) + "' in the content");
+        return;
+    }
+    stage_.playSound(*s);
+    out << "ok\n";
+}
+
+void Driver::opened(Args, std::ostream& out)
+{
+    const auto opened = browser_.take();
+    for (const auto& o : opened) {
+        out << "open " << orDash(o.window) << ' ' << o.url << '\n';
+    }
+    out << "opened " << opened.size() << '\n';
+}
+
+void Driver::tree(Args args, std::ostream& out)
+{
+    DisplayObject* o = args.empty() ? &stage_.root() : object(args[0], out);
+    if (o != nullptr) {
+        treeLines(*o, 0, out);
+        out << "end\n";
+    }
 }
 
 int Driver::run(std::istream& in, std::ostream& out)

@@ -6,6 +6,7 @@
 
 #include <iosfwd>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,9 +32,32 @@ public:
     DisplayObject* find(std::string_view path, std::string& error) const;
 
 private:
-    bool fail(std::ostream& out, const std::string& message);
-    bool click(std::string_view path, std::ostream& out);
-    void tree(const DisplayObject& o, int depth, std::ostream& out) const;
+    using Args = std::span<const std::string_view>;
+    struct Command;
+    static const Command kCommands[];
+
+    void fail(std::ostream& out, const std::string& message);
+    // The object at a path, or null after printing the path's error.
+    DisplayObject* object(std::string_view path, std::ostream& out);
+    bool point(Args args, std::ostream& out, double& x, double& y);
+    void treeLines(const DisplayObject& o, int depth, std::ostream& out) const;
+
+    // The commands' handlers, each given the words after the command's name, as many as its row allows.
+    void screen(Args args, std::ostream& out);
+    void click(Args args, std::ostream& out);
+    void pos(Args args, std::ostream& out);
+    void press(Args args, std::ostream& out);
+    void move(Args args, std::ostream& out);
+    void release(Args args, std::ostream& out);
+    void tick(Args args, std::ostream& out);
+    void key(Args args, std::ostream& out);
+    void y(Args args, std::ostream& out);
+    void frame(Args args, std::ostream& out);
+    void visible(Args args, std::ostream& out);
+    void sounds(Args args, std::ostream& out);
+    void play(Args args, std::ostream& out);
+    void opened(Args args, std::ostream& out);
+    void tree(Args args, std::ostream& out);
 
     Stage& stage_;
     Mixer& mixer_;
