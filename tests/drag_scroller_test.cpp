@@ -61,8 +61,6 @@ public:
     }
 };
 
-constexpr double kHolderY = 200; // the holder's place on the stage, from the fixture
-
 struct ScrollWorld {
     explicit ScrollWorld(Bounds b = {})
         : bounds(b)

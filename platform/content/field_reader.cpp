@@ -119,7 +119,8 @@ std::optional<Rect> FieldReader::rect(const char* key)
 
 void FieldReader::rejectUnknown()
 {
-    for (const auto& [key, value] : obj_.object) {
+    for (const auto& member : obj_.object) {
+        const std::string& key = member.first;
         const bool known = std::any_of(seen_.begin(), seen_.end(), [&](const char* k) { return key == k; });
         if (!known) {
             problem("unknown field '" + key + "'");

@@ -21,6 +21,14 @@ struct Value {
     std::vector<Value> array;
     std::vector<std::pair<std::string, Value>> object;
 
+    // Defined where Value is complete: a member list of pairs that hold Value cannot be sized inside it.
+    Value();
+    Value(const Value&);
+    Value(Value&&) noexcept;
+    Value& operator=(const Value&);
+    Value& operator=(Value&&) noexcept;
+    ~Value();
+
     [[nodiscard]] bool isNumber() const { return type == Type::Number; }
     [[nodiscard]] bool isInteger() const { return type == Type::Number && integral; }
     [[nodiscard]] bool isString() const { return type == Type::String; }
