@@ -64,10 +64,6 @@ def mix(colour, other, t):
     return "#" + "".join(f"{round(x + (y - x) * t):02x}" for x, y in zip(a, b))
 
 
-def lighter(colour):
-    return mix(colour, WHITE, 0.3)
-
-
 def darker(colour):
     return mix(colour, "#000000", 0.25)
 
@@ -178,11 +174,19 @@ class Library:
         return self.add(name, body)
 
     def button(self, name, caption, w, h, looks, caption_colour=WHITE, line=None, sizes=(24, 22, 20, 18)):
-        """A button whose up, over and down looks are a rounded box of the given fills under one caption."""
+        """A button whose up, over and down looks are a rounded box of the given fills under its caption, in one
+        colour or in one colour a look."""
         size = fit_size(caption, w - 20, h - 8, sizes)
-        cap, cap_h = self.text(name + "_caption", caption, size, w - 20, caption_colour, True, "center")
+        colours = caption_colour if isinstance(caption_colour, tuple) else (caption_colour,) * 3
+        captions = {}
+        for colour in colours:
+            if colour not in captions:
+                # The up look's caption keeps the plain name; a look whose caption differs gets its own.
+                suffix = f"_{colour[1:]}" if captions else ""
+                captions[colour] = self.text(f"{name}_caption{suffix}", caption, size, w - 20, colour, True, "center")
         body = {"kind": "button"}
-        for state, fill in zip(("up", "over", "down"), looks):
+        for state, fill, colour in zip(("up", "over", "down"), looks, colours):
+            cap, cap_h = captions[colour]
             body[state] = [layer(self.box(w, h, fill, 12, line, 3 if line else 2)), layer(cap, 10, (h - cap_h) / 2)]
         body["hit"] = [0, 0, num(w), num(h)]
         return self.add(name, body)
@@ -215,10 +219,16 @@ def place(symbol, x=0, y=0, name=None, frames=None):
 
 
 def shades(colour):
-    return (colour, lighter(colour), darker(colour))
+    """The fills of a coloured button with a white caption: the pointer over it darkens it, a press darkens it more,
+    so that no look is paler than the button at rest (a pale button reads as disabled)."""
+    return (colour, mix(colour, "#000000", 0.2), mix(colour, "#000000", 0.4))
 
 
-BACK_LOOKS = (WHITE, "#e8e8e8", "#c8c8c8")
+def back_looks(colour):
+    """The looks of a white button with a caption in the screen's colour, as (fills, caption colours): under the
+    pointer and pressed it fills with the colour and its caption turns white, which keeps the caption legible."""
+    _, over, down = shades(colour)
+    return (WHITE, colour, over), (colour, WHITE, WHITE)
 
 
 
@@ -254,7 +264,8 @@ class Builder:
     def back_button(self, target, colour_key):
         colour = COLOURS[colour_key]
         caption = self.m.back_caption(target)
-        return self.lib.button(f"BtnBack_{colour_key}_{slug(caption)}", caption, BACK[2], BACK[3], BACK_LOOKS, colour)
+        return self.lib.button(f"BtnBack_{colour_key}_{slug(caption)}", caption, BACK[2], BACK[3],
+                               *back_looks(colour))
 
     def wide_button(self, target, colour_key, h=70):
         caption = self.m.titles[self.m.target(target)]
@@ -284,8 +295,8 @@ class Builder:
         if right:
             caption = self.m.back_caption(target)
             x, y, w, h = BACK_RIGHT
-            btn = self.lib.button(f"BtnBackWide_{colour_key}_{slug(caption)}", caption, w, h, BACK_LOOKS,
-                                  COLOURS[colour_key])
+            btn = self.lib.button(f"BtnBackWide_{colour_key}_{slug(caption)}", caption, w, h,
+                                  *back_looks(COLOURS[colour_key]))
         else:
             x, y = BACK[:2]
             btn = self.back_button(target, colour_key)

@@ -6,10 +6,11 @@ slide under them. A scrolled content is authored at its upper bound, with its fi
 is tall enough that at its lower bound its last words are on screen: dragging shows the whole text.
 """
 
+import math
 import zlib
 from collections import namedtuple
 
-from content_draw import (BACK, BACK_LOOKS, COLOURS, GenError, PAGE_FILL, STAGE_H, STAGE_W, TEXT_DARK, TEXT_SOFT, WHITE,
+from content_draw import (BACK, COLOURS, GenError, PAGE_FILL, STAGE_H, STAGE_W, TEXT_DARK, TEXT_SOFT, WHITE, back_looks,
                           darker, instance_of, layer, num, place, shades, slug, text_width, tint)
 
 # The values that set one species page apart from the template, as the app's page rows give them.
@@ -104,7 +105,7 @@ def species_page(b, group, label, common, row, panels=(), pullouts=()):
         parts.append(place(lib.box(tab_w, 5, darker(colour)), x, TAB_Y + TAB_H + 3, None, i + 1))
         x += tab_w + TAB_GAP
     caption = b.m.back_caption(row.return_label)
-    back = lib.button(f"BtnReturn_{key}_{slug(caption)}", caption, RETURN_W, BACK[3], BACK_LOOKS, colour,
+    back = lib.button(f"BtnReturn_{key}_{slug(caption)}", caption, RETURN_W, BACK[3], *back_looks(colour),
                       sizes=(22, 20, 18, 16, 14))
     parts.append(place(back, BACK[0], BACK[1], row.return_button))
     if row.song:
@@ -133,7 +134,7 @@ def overview(b, name, group, common, key, panels, pullouts):
     extra = bool(panels) or bool(pullouts)
     pic_h = 150 if extra else 300
     parts = [place(lib.box(440, pic_h, tint(colour), 10, colour), 20, TEXT_TOP, None, 1)]
-    cap, cap_h = lib.text(f"{name}_picture", f"Picture of the {common}", 20, 400, colour, True, "center")
+    cap, cap_h = lib.text(f"{name}_picture", f"Picture of the {common}", 20, 400, darker(colour), True, "center")
     parts.append(place(cap, 40, TEXT_TOP + (pic_h - cap_h) / 2, None, 1))
     y = TEXT_TOP + pic_h + 14
     words = (f"The {common} is one of the {group['title'].lower()} of the field guide. "
@@ -233,7 +234,7 @@ def song_button(b, name, key, w, h):
     lib = b.lib
     pitch = 300 + zlib.crc32(name.encode()) % 600
     sound = lib.add(f"{name}_call", {"kind": "sound", "tone": pitch, "length": CALL_LENGTH})
-    btn = lib.button(f"{name}_SongBtn", "Play call", w, h, BACK_LOOKS, COLOURS[key])
+    btn = lib.button(f"{name}_SongBtn", "Play call", w, h, *back_looks(COLOURS[key]))
     lib.symbols[btn]["sound"] = sound
     return btn
 
@@ -245,7 +246,10 @@ def cultural_panel(b, panel, key, common, height, width=440):
     window, so dragging shows every name. Returns (symbol, height)."""
     lib = b.lib
     colour = COLOURS[key]
-    head_h = 44
+    title, title_h = lib.text(f"{panel.panel_class}_heading", f"Cultural names: {common}", 20, width - 30, WHITE,
+                              True)
+    # The heading's bar holds the whole title, so that no line of its white words hangs over the pale list.
+    head_h = max(44, math.ceil(title_h) + 8)
     list_h = height - FOOT - panel.lower
     top = -PANEL_UPPER + head_h + 10
     if list_h < top + 100:
@@ -263,8 +267,6 @@ def cultural_panel(b, panel, key, common, height, width=440):
     parts.append(place(end, 20, list_h - FOOT - 36))
     names = lib.clip(f"{panel.panel_class}_names", parts)
 
-    title, title_h = lib.text(f"{panel.panel_class}_heading", f"Cultural names: {common}", 20, width - 30, WHITE,
-                              True)
     clip = lib.clip(panel.panel_class, [
         place(lib.box(width, height, WHITE, 0, colour)),
         place(names, 0, PANEL_UPPER, "SalamCult"),

@@ -4,6 +4,7 @@
     tools/gen_content.py           write content/stage.json and content/library/*.json
     tools/gen_content.py --check   exit 1, listing the files, if content/ differs from what would be written
     tools/gen_content.py --covers  print which menu cover stands on which group menu
+    tools/gen_content.py --contrast [DIR]  print the contrast of each text colour on each fill it stands on
 
 The output is the same bytes on every run: symbols are written one a file, keys in a fixed order, 2-space
 indented. Files in content/library/ that the generator no longer makes are removed.
@@ -18,6 +19,7 @@ Only the clips whose behaviour the app implements carry a class. The generator i
     content_menus.py    start screens, field-guide, class and group menus, choice lists, options panel
     content_pages.py    the species page template and the cultural panels
     content_extras.py   the Visit, Observe, Activities and cultural-notes branches and the pull-out panels
+    content_contrast.py the legibility check: every text in every look against what lies under it
 """
 
 import argparse
@@ -26,6 +28,7 @@ import sys
 import tempfile
 from pathlib import Path
 
+import content_contrast
 import content_extras
 import content_menus
 from content_draw import BACKGROUND, FPS, STAGE_H, STAGE_W, Builder, GenError
@@ -86,6 +89,8 @@ def check(b):
     for cls in list(GROUP_MENU_CLIPS) + list(MENU_COVERS) + list(CHOICE_LISTS):
         if cls not in lib:
             problems.append(f"no symbol for clip class '{cls}'")
+    if not problems:
+        problems += content_contrast.problems(lib, ROOT_CLIP, (STAGE_W, BACKGROUND))
     if problems:
         raise GenError("\n".join(problems))
 
@@ -156,12 +161,31 @@ def print_covers(model):
     print("Each species screen shows the cover of its group menu.")
 
 
+def print_contrast(dir_):
+    try:
+        stage = json.loads((dir_ / "stage.json").read_text())
+        symbols = {p.stem: json.loads(p.read_text()) for p in sorted((dir_ / "library").glob("*.json"))}
+        pairs = content_contrast.measure(symbols, stage["root"], (stage["width"], stage["background"]))
+    except (OSError, ValueError, KeyError) as e:
+        print(f"gen_content: cannot measure {dir_}: {e}", file=sys.stderr)
+        return 2
+    print("ratio  text     fill     a text of that colour on that fill")
+    for (colour, fill), (r, text, where) in sorted(pairs.items(), key=lambda kv: kv[1][0]):
+        print(f"{r:5.2f}  {colour}  {fill}  {text} in {where}")
+    return 0
+
+
 def main(argv):
     parser = argparse.ArgumentParser(description="Generate the app's stand-in content into content/.")
     mode = parser.add_mutually_exclusive_group()
     mode.add_argument("--check", action="store_true", help="exit 1 if content/ differs from what would be written")
     mode.add_argument("--covers", action="store_true", help="print which cover stands on which group menu")
+    mode.add_argument("--contrast", nargs="?", const=CONTENT, type=Path, metavar="DIR",
+                      help="print the contrast of each text colour on each fill it stands on in a content folder "
+                           "(content/ by default), lowest first")
     args = parser.parse_args(argv)
+    if args.contrast:
+        return print_contrast(args.contrast)
     try:
         model = Model()
         if args.covers:

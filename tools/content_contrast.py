@@ -1,0 +1,134 @@
+"""The legibility check of the stand-in content: every text, in every look of the buttons it stands on, against
+what lies under it.
+
+The walk paints the generated symbols as the app draws them, from AppRoot down, every frame of every clip and the
+up, over and down looks of every button, at their authored places. A text is measured against the fill of each
+shape under its box, from the topmost down to the first that covers the whole box, and against the stage's
+background where no shape does. Contents scroll up and down only, so what lies left or right of the stage is
+never seen and is not measured. Contrast is the WCAG 2 ratio of relative luminances; a text needs 4.5:1.
+
+A button's over and down looks are never paler than its up look: a paler shade is how a disabled button looks.
+"""
+
+import math
+
+MIN_RATIO = 4.5
+STATES = ("up", "over", "down")
+
+
+def luminance(colour):
+    """Relative luminance of a #rrggbb colour."""
+    def linear(c):
+        c /= 255
+        return c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4
+
+    r, g, b = (linear(int(colour[i:i + 2], 16)) for i in (1, 3, 5))
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def ratio(a, b):
+    la, lb = sorted((luminance(a), luminance(b)), reverse=True)
+    return (la + 0.05) / (lb + 0.05)
+
+
+def _overlaps(a, b):
+    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+
+
+def _covers(outer, inner):
+    return outer[0] <= inner[0] and outer[1] <= inner[1] and inner[2] <= outer[2] and inner[3] <= outer[3]
+
+
+def _spans(placement, frame, frames):
+    fr = placement.get("frames", [1, frames])
+    a, z = (fr, fr) if isinstance(fr, int) else fr
+    return a <= frame <= z
+
+
+class _Walk:
+    def __init__(self, symbols, width):
+        self.symbols = symbols
+        self.width = width
+        self.pairs = {}  # (text colour, fill) -> (ratio, text symbol, where)
+        self.done = {}  # (symbol, x, y, shapes under it) -> the shapes it left
+
+    def paint(self, name, x, y, under, where):
+        """Paints a symbol at (x, y) over `under` (shapes as (rect, fill), bottom first); returns the shapes it
+        leaves for what is painted after it: those of its first frame, or of its up look."""
+        body = self.symbols[name]
+        kind = body["kind"]
+        if kind == "shape":
+            return [((x, y, x + body["width"], y + body["height"]), body["fill"])]
+        if kind == "text":
+            box = (max(x, 0), y, min(x + body["width"], self.width), y + body["height"])
+            if box[0] < box[2]:
+                self.text(name, body, box, under, where)
+            return []
+        key = (name, x, y, tuple(under))
+        if key in self.done:
+            return self.done[key]
+        if kind == "button":
+            layers = {state: [(la["symbol"], la["x"], la["y"]) for la in body[state]] for state in STATES}
+        elif kind == "clip":
+            frames = body["frames"]
+            layers = {f: [(p["symbol"], p["x"], p["y"]) for p in body["placements"]
+                          if p.get("visible", True) and _spans(p, f, frames)] for f in range(1, frames + 1)}
+        else:
+            return []
+        first = None
+        for look, parts in layers.items():
+            shapes = list(under)
+            for child, cx, cy in parts:
+                look_where = (f"{where} > " if where else "") + name + (f" ({look})" if kind == "button" else "")
+                shapes += self.paint(child, x + cx, y + cy, shapes, look_where)
+            if first is None:
+                first = shapes[len(under):]
+        self.done[key] = first
+        return first
+
+    def text(self, name, body, box, under, where):
+        for rect, fill in reversed(under):
+            if not _overlaps(rect, box):
+                continue
+            r = ratio(body["colour"], fill)
+            pair = (body["colour"], fill)
+            if pair not in self.pairs or r < self.pairs[pair][0]:
+                self.pairs[pair] = (r, name, where)
+            if _covers(rect, box):
+                return
+
+
+def measure(symbols, root, stage):
+    """(text colour, fill) -> (ratio, a text of that colour on that fill, where it stands), over the whole
+    content painted from `root` on a stage given as (width, background)."""
+    width, background = stage
+    walk = _Walk(symbols, width)
+    walk.paint(root, 0, 0, [((0, -math.inf, width, math.inf), background)], "")
+    return walk.pairs
+
+
+def paler_shades(symbols):
+    """Buttons whose over or down look is paler than their up look, one line each."""
+    out = []
+    for name, body in sorted(symbols.items()):
+        if body["kind"] != "button":
+            continue
+        fills = [next((symbols[la["symbol"]]["fill"] for la in body[s] if symbols[la["symbol"]]["kind"] == "shape"),
+                      None) for s in STATES]
+        if None in fills:
+            continue
+        up = luminance(fills[0])
+        for state, fill in zip(STATES[1:], fills[1:]):
+            if luminance(fill) > up:
+                out.append(f"button {name}: its {state} look {fill} is paler than its up look {fills[0]}")
+    return out
+
+
+def problems(symbols, root, stage):
+    """One line per text colour on a fill below the minimum contrast, and per button with a paler shade."""
+    out = []
+    for (colour, fill), (r, text, where) in sorted(measure(symbols, root, stage).items(),
+                                                   key=lambda kv: kv[1][0]):
+        if r < MIN_RATIO:
+            out.append(f"text {text} ({colour}) on {fill} has contrast {r:.2f}:1, below {MIN_RATIO}:1, in {where}")
+    return out + paler_shades(symbols)

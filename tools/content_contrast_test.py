@@ -1,0 +1,74 @@
+"""The legibility check finds what a person would fail to read, on small libraries made for each case."""
+
+import unittest
+
+import content_contrast
+
+STAGE = (480, "#f4f1ea")
+
+
+def shape(w, h, fill):
+    return {"kind": "shape", "width": w, "height": h, "fill": fill}
+
+
+def text(colour, w=200, h=26):
+    return {"kind": "text", "text": "Go", "size": 20, "width": w, "height": h, "colour": colour}
+
+
+def button(up, over, down, caption="Cap"):
+    def look(fill):
+        return [{"symbol": fill, "x": 0, "y": 0}, {"symbol": caption, "x": 10, "y": 10}]
+
+    return {"kind": "button", "up": look(up), "over": look(over), "down": look(down), "hit": [0, 0, 220, 46]}
+
+
+def root(*placements, frames=1):
+    return {"kind": "clip", "frames": frames,
+            "placements": [dict({"x": 0, "y": 0}, **p) for p in placements]}
+
+
+def library(**symbols):
+    fills = {"Dark": shape(220, 46, "#2f6432"), "Pale": shape(220, 46, "#76a479"), "Small": shape(50, 20, "#2f6432"),
+             "Black": shape(220, 46, "#000000"), "White": shape(220, 46, "#ffffff")}
+    return dict(fills, Cap=text("#ffffff"), Ink=text("#222222"), **symbols)
+
+
+class ContrastTest(unittest.TestCase):
+    def test_cases(self):
+        cases = [
+            ("white caption on a dark button in every look",
+             library(Btn=button("Dark", "Black", "Black"), AppRoot=root({"symbol": "Btn"})), []),
+            ("white caption on a pale over look",
+             library(Btn=button("Dark", "Pale", "Black"), AppRoot=root({"symbol": "Btn"})),
+             ["Cap (#ffffff) on #76a479", "its over look #76a479 is paler"]),
+            ("white text with nothing under it stands on the stage's background",
+             library(AppRoot=root({"symbol": "Cap"})), ["Cap (#ffffff) on #f4f1ea"]),
+            ("a shape that covers only part of the text leaves the rest on what lies below",
+             library(AppRoot=root({"symbol": "Small"}, {"symbol": "Cap"})), ["Cap (#ffffff) on #f4f1ea"]),
+            ("a shape placed after the text does not lie under it",
+             library(AppRoot=root({"symbol": "Cap"}, {"symbol": "Dark"})), ["Cap (#ffffff) on #f4f1ea"]),
+            ("a text on a later frame over a shape of that frame only",
+             library(AppRoot=root({"symbol": "Dark", "frames": 2}, {"symbol": "Ink", "frames": [1, 2]}, frames=2)),
+             ["Ink (#222222) on #2f6432"]),
+            ("a hidden shape is not drawn",
+             library(AppRoot=root({"symbol": "Black", "visible": False}, {"symbol": "Ink"})), []),
+            ("dark text on a white down look of a white button",
+             library(Btn=button("White", "White", "White", "Ink"), AppRoot=root({"symbol": "Btn"})), []),
+            ("a text left of the stage is not seen",
+             library(AppRoot=root({"symbol": "Cap", "x": -400})), []),
+        ]
+        for about, symbols, expected in cases:
+            with self.subTest(about):
+                found = content_contrast.problems(symbols, "AppRoot", STAGE)
+                self.assertEqual(len(found), len(expected), found)
+                for line, part in zip(found, expected):
+                    self.assertIn(part, line)
+
+    def test_wcag_ratios(self):
+        for a, b, want in [("#ffffff", "#000000", 21.0), ("#ffffff", "#ffffff", 1.0), ("#ffffff", "#767676", 4.54)]:
+            with self.subTest(f"{a} on {b}"):
+                self.assertAlmostEqual(content_contrast.ratio(a, b), want, places=2)
+
+
+if __name__ == "__main__":
+    unittest.main()
