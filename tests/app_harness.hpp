@@ -3,12 +3,14 @@
 // The shipped app, started headless on the shipped content and driven through the command driver.
 
 #include "app/app.hpp"
+#include "lookup.hpp"
 #include "platform/content/library.hpp"
 #include "platform/headless/driver.hpp"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <source_location>
 #include <sstream>
 #include <string>
 
@@ -101,10 +103,18 @@ public:
         show(label);
     }
 
+    // The object at a path, or null: for checking whether something is there.
     DisplayObject* find(const std::string& path)
     {
         std::string error;
         return driver_.find(path, error);
+    }
+
+    // The object at a path, as a T; a path that finds none fails the test with the driver's error and ends it.
+    template <typename T = DisplayObject>
+    T& object(const std::string& path, std::source_location where = std::source_location::current())
+    {
+        return objectAt<T>(stage_, path, where);
     }
 
     // Drags with a held finger from one point to another over some frames, holds it there, then lets

@@ -318,11 +318,11 @@ TEST(Navigation, PronunciationPageTwoKeepsPageOnesReturn)
         {std::pair{"TovashPronounce1", "TovashPronounce2"}, {"HedrPronounce1", "HedrPronounce2"}}) {
         App app;
         app.show(one);
-        DisplayObject* back = app.find("//coverRtn_btn");
+        DisplayObject* back = &app.object("//coverRtn_btn");
         app.show(two);
         app.show(one);
         app.show(two);
-        ASSERT_EQ(app.find("//coverRtn_btn"), back) << "one object across both pages";
+        ASSERT_EQ(&app.object("//coverRtn_btn"), back) << "one object across both pages";
         EXPECT_EQ(back->listenerCount(EventType::Click), 1);
         app.click("//coverRtn_btn");
         EXPECT_EQ(app.screen(), "1");

@@ -111,7 +111,7 @@ TEST(Screens, AButtonWiredOnEveryVisitActsOncePerClick)
         app.show("FieldGuideMenu");
         app.show("StartMenu2");
     }
-    EXPECT_EQ(app.find("//GoToVTRC")->listenerCount(EventType::Click), 1);
+    EXPECT_EQ(app.object("//GoToVTRC").listenerCount(EventType::Click), 1);
     app.click("//GoToVTRC");
     EXPECT_EQ(app.run("opened\n"), "open _blank https://www.example.org/\nopened 1\n");
 
@@ -121,7 +121,7 @@ TEST(Screens, AButtonWiredOnEveryVisitActsOncePerClick)
     }
     app.show("HawkMenu");
     app.show("HawkMenu");
-    EXPECT_EQ(app.find("//OspreyChoiceBtn")->listenerCount(EventType::Click), 1);
+    EXPECT_EQ(app.object("//OspreyChoiceBtn").listenerCount(EventType::Click), 1);
 }
 
 TEST(Screens, AScrolledListCreatedAfreshStandsAtItsAuthoredY)
@@ -135,14 +135,14 @@ TEST(Screens, AScrolledListCreatedAfreshStandsAtItsAuthoredY)
         SCOPED_TRACE(screen);
         App app;
         app.show(screen);
-        const double authored = app.find(list)->y();
+        const double authored = app.object(list).y();
         app.drag(240, 600, 300, 5, 3, 0); // leave in the middle of the easing
-        EXPECT_LT(app.find(list)->y(), authored - 50);
+        EXPECT_LT(app.object(list).y(), authored - 50);
         app.show("StartMenu2");
         app.show(screen);
-        EXPECT_EQ(app.find(list)->y(), authored);
+        EXPECT_EQ(app.object(list).y(), authored);
         app.run("tick 30\n");
-        EXPECT_EQ(app.find(list)->y(), authored) << "no drag left over from the last visit";
+        EXPECT_EQ(app.object(list).y(), authored) << "no drag left over from the last visit";
     }
 }
 
@@ -163,12 +163,12 @@ TEST(Screens, ScrolledListsSettleWithinTheirBounds)
             app.flick(240, 600, 250);
         }
         app.run("tick 400\n");
-        EXPECT_NEAR(app.find(c.list)->y(), c.lower, 1.0);
+        EXPECT_NEAR(app.object(c.list).y(), c.lower, 1.0);
         for (int i = 0; i < 8; ++i) {
             app.flick(240, 330, 660);
         }
         app.run("tick 400\n");
-        EXPECT_NEAR(app.find(c.list)->y(), c.upper, 1.0);
+        EXPECT_NEAR(app.object(c.list).y(), c.upper, 1.0);
     }
 }
 
@@ -176,12 +176,12 @@ TEST(Screens, APressedChoiceOfAScrolledListDragsItAndActsOnlyWhenReleasedOverIt)
 {
     App app;
     app.show("BirdMenuB");
-    auto* list = app.find("BirdMenuScroller");
-    auto* choice = app.find("//GTLoon");
-    const Rect area = app.stage().visibleHitArea(*choice);
+    auto& list = app.object("BirdMenuScroller");
+    auto& choice = app.object("//GTLoon");
+    const Rect area = app.stage().visibleHitArea(choice);
     const double x = area.x + area.w / 2;
     const double y = area.y + area.h / 2;
-    const double before = list->y();
+    const double before = list.y();
 
     // Held and moved 30 units up: the list follows, and the release over the moved choice opens it.
     app.stage().pointerMove(x, y);
@@ -190,16 +190,15 @@ TEST(Screens, APressedChoiceOfAScrolledListDragsItAndActsOnlyWhenReleasedOverIt)
         app.stage().pointerMove(x, y - 30);
         app.stage().tick();
     }
-    EXPECT_NEAR(list->y(), before - 30, 1.0);
-    const Rect moved = app.stage().visibleHitArea(*choice);
+    EXPECT_NEAR(list.y(), before - 30, 1.0);
+    const Rect moved = app.stage().visibleHitArea(choice);
     app.stage().pointerUp(x, moved.y + moved.h / 2);
     EXPECT_EQ(app.screen(), "LoonMenu");
 
     // Released elsewhere it only ends the drag.
     App other;
     other.show("BirdMenuB");
-    auto* loon = other.find("//GTLoon");
-    const Rect r = other.stage().visibleHitArea(*loon);
+    const Rect r = other.stage().visibleHitArea(other.object("//GTLoon"));
     other.stage().pointerDown(r.x + r.w / 2, r.y + r.h / 2);
     other.stage().pointerMove(r.x + r.w / 2, r.y + r.h / 2 + 200);
     other.stage().tick();
@@ -230,9 +229,9 @@ TEST(OptionsPanel, TheMenuKeyTogglesThePanelAndItsExit)
     EXPECT_EQ(app.stage().root().children().back()->name(), "options_mc") << "brought in front of everything";
     app.run(key);
     EXPECT_EQ(app.run("visible options_mc\n"), "visible false\n");
-    EXPECT_EQ(app.find("options_mc/Exit_btn")->listenerCount(EventType::Click), 0) << "hidden, the exit goes";
+    EXPECT_EQ(app.object("options_mc/Exit_btn").listenerCount(EventType::Click), 0) << "hidden, the exit goes";
     app.run("key 95\n");
-    EXPECT_EQ(app.find("options_mc/Exit_btn")->listenerCount(EventType::Click), 1);
+    EXPECT_EQ(app.object("options_mc/Exit_btn").listenerCount(EventType::Click), 1);
 
     // Shown, it stays shown from screen to screen, and its exit ends the app with code 0.
     app.click("//GoToBird");
@@ -267,7 +266,7 @@ TEST(OptionsPanel, FrameOneHidesThePanelAndKeepsOneExitHandler)
     EXPECT_THAT(app.run("click options_mc/Exit_btn\n"), HasSubstr("error: "));
     EXPECT_FALSE(app.exitService().requested());
     app.run("key 95\n");
-    EXPECT_EQ(app.find("options_mc/Exit_btn")->listenerCount(EventType::Click), 1);
+    EXPECT_EQ(app.object("options_mc/Exit_btn").listenerCount(EventType::Click), 1);
     EXPECT_EQ(app.stage().listenerCount(EventType::KeyUp), 1) << "one menu-key handler for the run";
     EXPECT_EQ(app.run("click options_mc/Exit_btn\n"), "ok\nexit 0\n");
 }

@@ -1,4 +1,5 @@
 // The rules the display tree keeps, driven through stage events on small fixture contents.
+#include "lookup.hpp"
 #include "platform/content/library.hpp"
 #include "platform/display/stage.hpp"
 #include "platform/services/services.hpp"
@@ -15,6 +16,8 @@
 
 namespace fg {
 namespace {
+
+using testing::objectAt;
 
 class Probe final : public Behaviour { };
 
@@ -49,7 +52,14 @@ struct World {
 
     [[nodiscard]] Clip& root() const { return stage->root(); }
 
-    // Follows instance names joined by '/' from the root.
+    // The object at a path, as a T; a path that finds none fails the test and ends it.
+    template <typename T = DisplayObject>
+    [[nodiscard]] T& object(std::string_view path, std::source_location where = std::source_location::current()) const
+    {
+        return objectAt<T>(*stage, path, where);
+    }
+
+    // Follows instance names joined by '/' from the root; null where there is none.
     [[nodiscard]] DisplayObject* at(std::string_view path) const
     {
         DisplayObject* o = &root();
@@ -82,12 +92,8 @@ struct World {
 
     [[nodiscard]] std::pair<double, double> centre(std::string_view path) const
     {
-        const DisplayObject* o = at(path);
-        EXPECT_NE(o, nullptr) << path;
-        if (o == nullptr) {
-            return {-1, -1};
-        }
-        const Rect r = o->localBounds().moved(o->globalX(), o->globalY());
+        const DisplayObject& o = object(path);
+        const Rect r = o.localBounds().moved(o.globalX(), o.globalY());
         return {r.x + r.w / 2, r.y + r.h / 2};
     }
 };
@@ -236,9 +242,9 @@ TEST(DisplayTree, ClipPlaysWhenItHasFramesLoopsAndStopsWhenTold)
         });
     };
     startTimeline(w);
-    auto* player = w.at("player")->as<Clip>();
-    auto* stopper = w.at("stopper")->as<Clip>();
-    auto* still = w.at("still")->as<Clip>();
+    auto* player = &w.object<Clip>("player");
+    auto* stopper = &w.object<Clip>("stopper");
+    auto* still = &w.object<Clip>("still");
     EXPECT_TRUE(player->playing());
     EXPECT_FALSE(still->playing()) << "a one-frame clip does not play";
     EXPECT_FALSE(w.root().playing()) << "the root's frame script stopped it";
@@ -293,7 +299,7 @@ TEST(DisplayTree, SameListenerKeyTwiceActsOnce)
         w.stage->keyUp(kHome);
     }
     EXPECT_EQ(std::count(w.log.begin(), w.log.end(), "Root:1"), 3);
-    EXPECT_EQ(w.at("kept_btn")->listenerCount(EventType::Click), 1);
+    EXPECT_EQ(w.object("kept_btn").listenerCount(EventType::Click), 1);
     w.click("kept_btn");
     EXPECT_EQ(w.count["kept_btn"], 1);
 }
@@ -314,7 +320,7 @@ TEST(DisplayTree, WeakListenerDiesWithItsHolder)
         }
     };
     startTimeline(w);
-    std::weak_ptr<DisplayObject> page = w.at("page")->shared_from_this();
+    std::weak_ptr<DisplayObject> page = w.object("page").shared_from_this();
     EXPECT_EQ(w.stage->listenerCount(EventType::Release), 2);
     w.stage->pointerUp(470, 790);
     EXPECT_EQ(w.count["weak"], 1);
@@ -332,7 +338,7 @@ TEST(DisplayTree, ClickThatRemovesItsOwnButtonIsSafe)
     World w;
     timelineHooks(w);
     startTimeline(w);
-    std::weak_ptr<DisplayObject> page = w.at("page")->shared_from_this();
+    std::weak_ptr<DisplayObject> page = w.object("page").shared_from_this();
     w.log.clear();
 
     w.click("page/leave_btn");
@@ -438,7 +444,7 @@ TEST(DisplayTree, BroughtToFrontStaysInFrontOfObjectsCreatedLater)
     World w;
     timelineHooks(w);
     startTimeline(w);
-    w.root().bringToFront(*w.at("kept_btn"));
+    w.root().bringToFront(w.object("kept_btn"));
     w.stage->keyUp(kAway);
     EXPECT_EQ(pressedAt(w, 90, 120), "kept_btn");
     EXPECT_EQ(pressedAt(w, 150, 120), "over_btn");
@@ -453,9 +459,9 @@ TEST(DisplayTree, MoveToAMissingLabelChangesNothingAndWarnsOnce)
         w.stage->keyUp(kAway);
         w.log.clear();
 
-        testing::internal::CaptureStderr();
+        ::testing::internal::CaptureStderr();
         w.stage->keyUp(key);
-        const std::string err = testing::internal::GetCapturedStderr();
+        const std::string err = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
         EXPECT_NE(err.find("\"Nowhere\""), std::string::npos) << err;
         EXPECT_EQ(w.root().currentFrame(), 2);
@@ -475,8 +481,8 @@ struct PointerWorld : World {
                 };
             };
             root.addFrameScript(1, [this, &root, logPress] {
-                auto* box = root.childAs<Clip>("box");
-                box->child("in_btn")->addListener(EventType::Press, {this, 1}, logPress("in_btn"));
+                auto* box = &objectAt<Clip>(root.stage(), "box");
+                objectAt(root.stage(), "box/in_btn").addListener(EventType::Press, {this, 1}, logPress("in_btn"));
                 box->addListener(EventType::Press, {this, 2}, logPress("box"));
                 root.addListener(EventType::Press, {this, 3}, logPress("root"));
                 root.stage().addListener(EventType::Press, {this, 4}, logPress("stage"));
@@ -531,7 +537,7 @@ TEST(DisplayPointer, InvisibleObjectsTakeNoPress)
     PointerWorld w;
     EXPECT_EQ(w.pressAt(20, 110), "floor_btn") << "ghost_btn lies on top but is hidden";
     EXPECT_EQ(w.pressAt(20, 620), "shroud_btn");
-    w.at("shroud")->setVisible(false);
+    w.object("shroud").setVisible(false);
     EXPECT_EQ(w.pressAt(20, 620), "-") << "a hidden clip hides its children";
 }
 
@@ -539,7 +545,7 @@ TEST(DisplayPointer, BringToFrontChangesTheHitOrderOnly)
 {
     PointerWorld w;
     EXPECT_EQ(w.pressAt(75, 20), "high_btn");
-    auto* low = w.at("low_btn");
+    auto* low = &w.object("low_btn");
     const auto before = w.root().children().size();
     w.root().bringToFront(*low);
     EXPECT_EQ(w.pressAt(75, 20), "low_btn");
@@ -562,13 +568,13 @@ TEST(DisplayPointer, ClipReadsThePointerInItsOwnCoordinates)
 {
     PointerWorld w;
     w.stage->pointerMove(150, 260);
-    auto* box = w.at("box")->as<Clip>();
-    auto* nest = w.at("box/nest")->as<Clip>();
+    auto* box = &w.object<Clip>("box");
+    auto* nest = &w.object<Clip>("box/nest");
     EXPECT_EQ(box->mouseX(), 50);
     EXPECT_EQ(box->mouseY(), 60);
     EXPECT_EQ(nest->mouseX(), 20);
     EXPECT_EQ(nest->mouseY(), -40);
-    w.at("box")->setY(250);
+    box->setY(250);
     EXPECT_EQ(nest->mouseY(), -90);
 }
 

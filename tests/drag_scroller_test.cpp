@@ -1,6 +1,7 @@
 // DragScroller driven by stage events: a holder clip at y 200 whose frame 1 sets up its content,
 // authored at y -12.7 and 300 units tall; a 200 x 60 button sits inside it at content y 100.
 #include "common/drag_scroller.hpp"
+#include "lookup.hpp"
 #include "platform/content/library.hpp"
 #include "platform/display/stage.hpp"
 #include "platform/services/services.hpp"
@@ -17,6 +18,8 @@
 namespace fg {
 namespace {
 
+using testing::objectAt;
+
 struct Bounds {
     std::int32_t ease = 6;
     std::int32_t upper = 150;
@@ -29,9 +32,9 @@ public:
     {
         clip.addFrameScript(1, [this, &clip, bounds, &clicks] {
             clip.stop();
-            auto* content = clip.childAs<Clip>("content");
-            scroll.setUp(clip, *content, bounds.ease, bounds.upper, bounds.lower);
-            content->child("item_btn")->addListener(EventType::Click, {this, 0}, [&clicks](const Event&) { ++clicks; });
+            scroll.setUp(clip, objectAt(clip.stage(), "holder/content"), bounds.ease, bounds.upper, bounds.lower);
+            objectAt(clip.stage(), "holder/content/item_btn")
+                .addListener(EventType::Click, {this, 0}, [&clicks](const Event&) { ++clicks; });
         });
         clip.addFrameScript(2, [&clip] { clip.stop(); });
     }
@@ -49,12 +52,11 @@ public:
             root.addFrameScript(f, [&root] { root.stop(); });
         }
         root.stage().addListener(EventType::KeyUp, {this, 0}, [&root](const Event& e) {
-            auto* holder = root.childAs<Clip>("holder");
             switch (e.keyCode) {
             case kList: root.gotoAndStop("List"); break;
             case kElsewhere: root.gotoAndStop("Elsewhere"); break;
-            case kHolderOther: holder->gotoAndStop("Other"); break;
-            case kHolderShown: holder->gotoAndStop("Shown"); break;
+            case kHolderOther: objectAt<Clip>(root.stage(), "holder").gotoAndStop("Other"); break;
+            case kHolderShown: objectAt<Clip>(root.stage(), "holder").gotoAndStop("Shown"); break;
             default: break;
             }
         });
@@ -73,8 +75,8 @@ struct ScrollWorld {
         stage->start();
     }
 
-    [[nodiscard]] Clip* holder() const { return stage->root().childAs<Clip>("holder"); }
-    [[nodiscard]] Clip* content() const { return holder()->childAs<Clip>("content"); }
+    [[nodiscard]] Clip* holder() const { return &objectAt<Clip>(*stage, "holder"); }
+    [[nodiscard]] Clip* content() const { return &objectAt<Clip>(*stage, "holder/content"); }
     [[nodiscard]] DragScroller& scroll() const { return static_cast<HolderBehaviour*>(holder()->behaviour())->scroll; }
     void ticks(int n)
     {

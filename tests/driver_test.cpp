@@ -1,6 +1,7 @@
 // The command driver's protocol, line by line, on a small fixture content.
 #include "platform/headless/driver.hpp"
 
+#include "lookup.hpp"
 #include "platform/content/library.hpp"
 #include "platform/display/keys.hpp"
 #include "platform/display/stage.hpp"
@@ -14,6 +15,8 @@
 
 namespace fg {
 namespace {
+
+using testing::objectAt;
 
 static_assert(kMenuKeyCode == 16777234, "docs/driver.md gives this code for the menu key");
 
@@ -37,8 +40,8 @@ public:
         });
         root.stage().addListener(EventType::KeyUp, {this, 0}, [&root](const Event& e) {
             if (e.keyCode == kMenuKeyCode) {
-                auto* panel = root.child("panel");
-                panel->setVisible(!panel->visible());
+                auto& panel = objectAt(root.stage(), "panel");
+                panel.setVisible(!panel.visible());
             }
         });
     }
@@ -46,7 +49,9 @@ public:
 private:
     void on(Clip& root, const char* name, std::function<void()> act)
     {
-        root.child(name)->addListener(EventType::Click, {this, 1}, [act = std::move(act)](const Event&) { act(); });
+        objectAt(root.stage(), name).addListener(EventType::Click, {this, 1}, [act = std::move(act)](const Event&) {
+            act();
+        });
     }
 };
 

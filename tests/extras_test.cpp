@@ -1,23 +1,11 @@
 // The Visit, Observe, Activities and cultural-notes branches, driven through the app as a person would.
 #include "app_harness.hpp"
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace fg::testing {
 namespace {
-
-Clip& clip(App& app, const std::string& path)
-{
-    DisplayObject* o = app.find(path);
-    EXPECT_NE(o, nullptr) << path;
-    auto* c = o != nullptr ? o->as<Clip>() : nullptr;
-    if (c == nullptr) {
-        throw std::runtime_error("no clip " + path);
-    }
-    return *c;
-}
 
 bool silent(App& app)
 {
@@ -31,15 +19,14 @@ double settleAfterPushing(App& app, const std::string& content, double x, double
         app.flick(x, fromY, toY);
     }
     app.run("tick 400\n");
-    return app.find(content)->y();
+    return app.object(content).y();
 }
 
 // Presses a button inside a scrolled content, drags the content 30 units up with it, and lets go over it.
 void pressDragAndRelease(App& app, const std::string& path)
 {
-    DisplayObject* button = app.find(path);
-    ASSERT_NE(button, nullptr) << path;
-    const Rect r = app.stage().visibleHitArea(*button);
+    const DisplayObject& button = app.object(path);
+    const Rect r = app.stage().visibleHitArea(button);
     const double x = r.x + r.w / 2;
     const double y = r.y + r.h / 2;
     app.stage().pointerMove(x, y);
@@ -48,7 +35,7 @@ void pressDragAndRelease(App& app, const std::string& path)
         app.stage().pointerMove(x, y - 30);
         app.stage().tick();
     }
-    const Rect moved = app.stage().visibleHitArea(*button);
+    const Rect moved = app.stage().visibleHitArea(button);
     ASSERT_NEAR(moved.y, r.y - 30, 1.0) << "the press grabbed the content";
     app.stage().pointerUp(x, moved.y + moved.h / 2);
 }
@@ -107,11 +94,11 @@ TEST(AreaPages, TabsMoveOnlyThePageAndLeaveItStopped)
         for (const auto& [tab, label] : tabs) {
             app.click("AreaPage/" + tab);
             app.run("tick 5\n");
-            EXPECT_EQ(clip(app, "AreaPage").currentLabel(), label) << tab;
+            EXPECT_EQ(app.object<Clip>("AreaPage").currentLabel(), label) << tab;
             EXPECT_EQ(app.screen(), area);
         }
-        EXPECT_EQ(app.find("AreaPage/LLB1Desc")->listenerCount(EventType::Click), 1);
-        EXPECT_FALSE(app.find("AreaPage/MitMenuRtn_btn")->visible()) << "the page's own return stays hidden";
+        EXPECT_EQ(app.object("AreaPage/LLB1Desc").listenerCount(EventType::Click), 1);
+        EXPECT_FALSE(app.object("AreaPage/MitMenuRtn_btn").visible()) << "the page's own return stays hidden";
     }
 }
 
@@ -154,12 +141,12 @@ TEST(AreaPages, EachTextSettlesWithinItsBoundsAndOnlyTheLfr5HabitatStandsStill)
         app.show(t.area);
         app.click("AreaPage/" + t.tab);
         const std::string content = "AreaPage/" + t.content;
-        const double authored = app.find(content)->y();
+        const double authored = app.object(content).y();
         app.run("tick 30\n");
-        EXPECT_EQ(app.find(content)->y(), authored) << "untouched, a text rests where it is authored";
+        EXPECT_EQ(app.object(content).y(), authored) << "untouched, a text rests where it is authored";
         if (!t.scrolls) {
             app.drag(240, 700, 250);
-            EXPECT_EQ(app.find(content)->y(), authored);
+            EXPECT_EQ(app.object(content).y(), authored);
             continue;
         }
         EXPECT_NEAR(settleAfterPushing(app, content, 240, 700, 250), t.lower, 1.0);
@@ -191,27 +178,27 @@ TEST(AreaPages, ADescriptionHeldPastItsBoundFollowsThePointerAndEasesBack)
     app.show("MitigationMenu");
     app.show("LLB1");
     app.click("AreaPage/LLB1Habitat");
-    DisplayObject* habitat = app.find("AreaPage/LLB1HabitatDrag");
+    const DisplayObject& habitat = app.object("AreaPage/LLB1HabitatDrag");
     app.stage().pointerMove(240, 700);
     app.stage().pointerDown(240, 700);
     for (int i = 0; i < 200; ++i) {
         app.stage().pointerMove(240, 700 - 2300);
         app.stage().tick();
     }
-    EXPECT_LT(habitat->y(), -2500) << "held, it goes past the lower bound with the pointer";
+    EXPECT_LT(habitat.y(), -2500) << "held, it goes past the lower bound with the pointer";
     app.stage().pointerUp(240, -1600);
     app.run("tick 300\n");
-    EXPECT_NEAR(habitat->y(), -2200, 1.0);
+    EXPECT_NEAR(habitat.y(), -2200, 1.0);
 
     // Each text stands on its own frame only: back on it, it starts again from its authored place and rests.
     app.click("AreaPage/LLB1Desc");
-    const double authored = app.find("AreaPage/LLB1DescDrag")->y();
+    const double authored = app.object("AreaPage/LLB1DescDrag").y();
     app.flick(240, 700, 500);
     app.click("AreaPage/LLB1Wildlife");
     app.click("AreaPage/LLB1Desc");
-    EXPECT_EQ(app.find("AreaPage/LLB1DescDrag")->y(), authored);
+    EXPECT_EQ(app.object("AreaPage/LLB1DescDrag").y(), authored);
     app.run("tick 30\n");
-    EXPECT_EQ(app.find("AreaPage/LLB1DescDrag")->y(), authored);
+    EXPECT_EQ(app.object("AreaPage/LLB1DescDrag").y(), authored);
 }
 
 struct Panel {
@@ -234,7 +221,7 @@ TEST(PullOutPanels, EachOpensAndShutsAgainWithOneHandlerAClickAfterManyCycles)
         App app;
         app.show(p.screen == "FieldGuideMenu" ? "StartMenu2" : "FieldGuideMenu");
         app.show(p.screen);
-        Clip& panel = clip(app, p.panel);
+        Clip& panel = app.object<Clip>(p.panel);
         app.run("tick 50\n");
         EXPECT_EQ(panel.currentFrame(), 1) << "it rests shut";
         app.run("play\n");
@@ -246,7 +233,7 @@ TEST(PullOutPanels, EachOpensAndShutsAgainWithOneHandlerAClickAfterManyCycles)
             app.run("tick 30\n");
             EXPECT_EQ(panel.currentFrame(), p.openFrame);
             EXPECT_FALSE(panel.playing());
-            EXPECT_EQ(app.find("//" + p.close)->listenerCount(EventType::Click), 1);
+            EXPECT_EQ(app.object("//" + p.close).listenerCount(EventType::Click), 1);
             app.click("//" + p.close);
             EXPECT_EQ(panel.currentFrame(), p.openFrame + 1);
             app.run("tick " + std::to_string(p.frames - p.openFrame - 2) + "\n");
@@ -254,7 +241,7 @@ TEST(PullOutPanels, EachOpensAndShutsAgainWithOneHandlerAClickAfterManyCycles)
             app.run("tick 30\n");
             EXPECT_EQ(panel.currentFrame(), 1);
             EXPECT_FALSE(panel.playing());
-            EXPECT_EQ(app.find("//" + p.open)->listenerCount(EventType::Click), 1);
+            EXPECT_EQ(app.object("//" + p.open).listenerCount(EventType::Click), 1);
         }
         EXPECT_FALSE(silent(app)) << "no panel silences a sound";
         EXPECT_EQ(app.screen(), p.screen) << "no panel moves the root";
@@ -266,7 +253,7 @@ TEST(PullOutPanels, TheRiparianPanelRunsOnFromItsLastFrameToItsFirst)
     App app;
     app.show("FieldGuideMenu");
     app.show("RiparianAreas");
-    Clip& panel = clip(app, "//ShowMeRiparianSlider");
+    Clip& panel = app.object<Clip>("//ShowMeRiparianSlider");
     app.click("//AboutRiparianPull");
     app.run("tick 6\n");
     app.click("//AboutRiparianClosePull");
@@ -285,11 +272,11 @@ TEST(PullOutPanels, TheOpenObservationHelpScrollsWithinItsBoundsAndComesBackShut
     app.click("//GTAbtRprn");
     app.run("tick 20\n");
     const std::string help = "HowToMapObsSlider/HowToMap";
-    EXPECT_EQ(app.find(help)->y(), -470);
+    EXPECT_EQ(app.object(help).y(), -470);
 
     // Released between the bounds, it eases to the place the pointer set and rests there.
     app.drag(240, 600, 500);
-    EXPECT_NEAR(app.find(help)->y(), -570, 1.0);
+    EXPECT_NEAR(app.object(help).y(), -570, 1.0);
     EXPECT_NEAR(settleAfterPushing(app, help, 240, 700, 250), -750, 1.0);
     EXPECT_NEAR(settleAfterPushing(app, help, 240, 300, 750), -470, 1.0);
 
@@ -298,12 +285,12 @@ TEST(PullOutPanels, TheOpenObservationHelpScrollsWithinItsBoundsAndComesBackShut
     app.run("tick 20\n");
     app.click("//GTAbtRprn");
     app.run("tick 20\n");
-    EXPECT_EQ(app.find(help)->y(), -470);
+    EXPECT_EQ(app.object(help).y(), -470);
 
     // Left open, the panel is shut on the next visit.
     app.show("StartMenu2");
     app.show("Observation");
-    EXPECT_EQ(clip(app, "HowToMapObsSlider").currentFrame(), 1);
+    EXPECT_EQ(app.object<Clip>("HowToMapObsSlider").currentFrame(), 1);
     app.click("//maps_btn");
     EXPECT_EQ(app.run("opened\n"), "open - https://maps.google.com/?z=11&t=k&ll=49.00000,-117.50000\nopened 1\n");
 }
@@ -322,7 +309,7 @@ TEST(TextScrollers, BothTextsSettleWithinTheirBoundsAndSilenceNothing)
         app.run("play\n");
         app.show(c.screen);
         EXPECT_FALSE(silent(app));
-        EXPECT_EQ(app.find(c.content)->y(), c.upper) << "authored at its upper bound";
+        EXPECT_EQ(app.object(c.content).y(), c.upper) << "authored at its upper bound";
         EXPECT_NEAR(settleAfterPushing(app, c.content, 240, 760, 300), c.lower, 1.0);
         EXPECT_NEAR(settleAfterPushing(app, c.content, 240, 300, 760), c.upper, 1.0);
     }
@@ -366,7 +353,7 @@ TEST(Pronunciation, EachPageSilencesScrollsAndLinksToTheOtherPageOfItsGuide)
         app.run("play\n");
         app.show(p.screen);
         EXPECT_TRUE(silent(app));
-        EXPECT_EQ(app.find(content)->y(), -250);
+        EXPECT_EQ(app.object(content).y(), -250);
         EXPECT_NEAR(settleAfterPushing(app, content, 240, 760, 200), p.lower, 1.0);
         EXPECT_NEAR(settleAfterPushing(app, content, 240, 200, 760), -250, 1.0);
 
@@ -378,8 +365,8 @@ TEST(Pronunciation, EachPageSilencesScrollsAndLinksToTheOtherPageOfItsGuide)
         EXPECT_TRUE(silent(app));
         app.click("//Pron");
         EXPECT_EQ(app.screen(), p.screen);
-        EXPECT_EQ(app.find(content)->y(), -250) << "back on the page, its words start from the top";
-        EXPECT_EQ(app.find("//Pron")->listenerCount(EventType::Click), 1);
+        EXPECT_EQ(app.object(content).y(), -250) << "back on the page, its words start from the top";
+        EXPECT_EQ(app.object("//Pron").listenerCount(EventType::Click), 1);
     }
 }
 
@@ -427,7 +414,7 @@ TEST(ActivityPanels, EachCrossLinkLeadsWhereItSaysAlsoWhenItsPanelIsDraggedWithI
     App app;
     app.show("Activities");
     app.show("Tovash");
-    EXPECT_FALSE(app.find("LearnTovash/CoyoteDesc")->visible()) << "the unwired button is not offered";
+    EXPECT_FALSE(app.object("LearnTovash/CoyoteDesc").visible()) << "the unwired button is not offered";
     app.show("Count");
     app.click("//restorationAreasBtn");
     app.click("//coverRtn_btn");

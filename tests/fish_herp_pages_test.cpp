@@ -149,8 +149,7 @@ void stroke(App& app, const DisplayObject& content, bool up, const std::function
 // onto the bound.
 void dragPast(App& app, const std::string& path, double bound, bool up)
 {
-    const DisplayObject* content = app.find(path);
-    ASSERT_NE(content, nullptr) << path;
+    const DisplayObject* content = &app.object(path);
     bool past = false;
     for (int i = 0; i < 40 && !past; ++i) {
         stroke(app, *content, up, [&] { past = up ? content->y() < bound - 40 : content->y() > bound + 40; });
@@ -189,11 +188,11 @@ TEST(FishHerpPages, EveryTabActsFromEveryFrameAndSilencesOnlyWhenItMovesThePage)
         App app;
         open(app, c);
         EXPECT_EQ(app.find(kPage + "/CoyoteTrack") != nullptr, c.frames == 4);
-        EXPECT_EQ(app.find(kPage)->as<Clip>()->totalFrames(), c.frames);
+        EXPECT_EQ(app.object<Clip>(kPage).totalFrames(), c.frames);
         for (int from = 1; from <= c.frames; ++from) {
             for (int to = 1; to <= c.frames; ++to) {
                 SCOPED_TRACE(kTabs[from - 1] + " to " + kTabs[to - 1]);
-                if (app.find(kPage)->as<Clip>()->currentFrame() != from) {
+                if (app.object<Clip>(kPage).currentFrame() != from) {
                     showTab(app, from);
                 }
                 app.run("play\n");
@@ -256,12 +255,11 @@ TEST(FishHerpPages, DescriptionsAndStatusesSettleWithinTheirBoundsAfterDraggingP
             continue;
         }
         // A status that no scroller moves stays where it is placed, whatever the finger does.
-        const DisplayObject* placed = app.find(status);
-        ASSERT_NE(placed, nullptr);
-        const double authored = placed->y();
-        stroke(app, *placed, true);
+        const DisplayObject& placed = app.object(status);
+        const double authored = placed.y();
+        stroke(app, placed, true);
         app.run("tick 60\n");
-        EXPECT_EQ(placed->y(), authored);
+        EXPECT_EQ(placed.y(), authored);
     }
 }
 
@@ -324,10 +322,8 @@ TEST(FishHerpPages, FishPanelsSilenceWhenShownAndTheirListsSettleWithinTheirBoun
         app.run("play\ntick 10\n");
         EXPECT_FALSE(silent(app));
 
-        const auto* list = panel->as<Clip>()->child("SalamCult");
-        ASSERT_NE(list, nullptr);
         const std::string path = "//SalamCult";
-        ASSERT_EQ(app.find(path), list);
+        ASSERT_EQ(app.object(path).parent(), panel) << "the list shown is the panel's";
         dragPast(app, path, p.lower, true);
         dragPast(app, path, -250, false);
     }

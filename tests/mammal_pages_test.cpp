@@ -167,9 +167,7 @@ TEST(MammalPages, TheReturnLeadsToItsMenuFromEveryFrameOncePerClickAndThePageReo
                 app.click("//Coyote");
             }
             app.click("//" + tab.button);
-            auto* back = app.find("//" + std::string(row.returnButton));
-            ASSERT_NE(back, nullptr);
-            EXPECT_EQ(back->listenerCount(EventType::Click), 1);
+            EXPECT_EQ(app.object("//" + std::string(row.returnButton)).listenerCount(EventType::Click), 1);
             app.run("play\n");
             app.click("//" + std::string(row.returnButton));
             EXPECT_EQ(app.screen(), row.returnLabel);
@@ -202,8 +200,7 @@ TEST(MammalPages, DescriptionsAndStatusesScrollWithinTheirRowsBounds)
             SCOPED_TRACE(c.path);
             app.click("//" + c.tab);
             const std::string path = "//" + c.path;
-            ASSERT_NE(app.find(path), nullptr);
-            EXPECT_EQ(app.find(path)->y(), c.upper) << "authored at its upper bound";
+            EXPECT_EQ(app.object(path).y(), c.upper) << "authored at its upper bound";
             // From rest at a bound, a whole sweep beyond it: the content goes as far as the finger takes it.
             const Sweep down = sweep(app, path, 240, 250, 700);
             EXPECT_GT(down.held, c.upper + 400) << "follows the finger past the upper bound";
@@ -223,7 +220,7 @@ TEST(MammalPages, DescriptionsAndStatusesScrollWithinTheirRowsBounds)
                 const double authored = still->y();
                 sweep(app, "//GrizzlyBearStatus", 240, 600, 300);
                 sweep(app, "//GrizzlyBearStatus", 240, 300, 600);
-                EXPECT_EQ(app.find("//GrizzlyBearStatus")->y(), authored) << "no code moves it";
+                EXPECT_EQ(app.object("//GrizzlyBearStatus").y(), authored) << "no code moves it";
             }
         }
     }
@@ -255,7 +252,7 @@ TEST(MammalPages, ACallPlaysOnPressAndStopsOnATabChangeAndOnReturn)
             stage.tick();
         }
         stage.pointerUp(240, 400);
-        EXPECT_LT(app.find("//CoyoteDescDrag")->y(), -300);
+        EXPECT_LT(app.object("//CoyoteDescDrag").y(), -300);
         EXPECT_THAT(app.run("sounds\n"), ::testing::StartsWith("sounds 1 ")) << "a drag stops no sound";
         app.click("//" + std::string(row.returnButton));
         EXPECT_EQ(app.run("sounds\n"), "sounds 0\n");
@@ -281,15 +278,13 @@ TEST(MammalPages, EveryPageInTheContentHasItsRowsFramesAndTextsThatFitItsBounds)
         app.show(menuOf(row));
         app.show(std::string(row.screen));
         const double tabsFoot = [&] {
-            const Rect r = app.stage().visibleHitArea(*app.find("//Coyote"));
+            const Rect r = app.stage().visibleHitArea(app.object("//Coyote"));
             return r.y + r.h;
         }();
         // Rested at its upper bound a content starts under the tabs; at its lower bound it ends on screen, so
         // dragging shows all of it.
         auto expectFits = [&](const std::string& name, double upper, double lower) {
-            const DisplayObject* o = app.find("//" + name);
-            ASSERT_NE(o, nullptr) << name;
-            const Rect r = o->localBounds();
+            const Rect r = app.object("//" + name).localBounds();
             EXPECT_LE(upper + r.y, tabsFoot) << name;
             EXPECT_LE(lower + r.y + r.h, stageHeight) << name;
             EXPECT_GE(lower + r.y + r.h, stageHeight - 40) << name << " ends well above the foot at its lower bound";
@@ -319,10 +314,9 @@ TEST(MammalPanels, EachPanelSilencesWhenShownAndItsListSettlesWithinItsBounds)
         EXPECT_EQ(app.run("sounds\n"), "sounds 0\n");
         EXPECT_THAT(app.run("tree SpeciesPage\n"), ::testing::HasSubstr(std::string(panel.panelClass)));
 
-        auto* list = app.find("//SalamCult");
-        ASSERT_NE(list, nullptr);
-        EXPECT_EQ(list->y(), kCulturalPanelUpper);
-        const Rect seen = app.stage().visibleHitArea(*list);
+        const DisplayObject& list = app.object("//SalamCult");
+        EXPECT_EQ(list.y(), kCulturalPanelUpper);
+        const Rect seen = app.stage().visibleHitArea(list);
         const double x = seen.x + seen.w / 2;
         const double top = seen.y + 64; // under the panel's heading, which stands over the list
         const double foot = seen.y + seen.h - 20;

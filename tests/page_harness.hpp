@@ -38,12 +38,12 @@ inline Sweep sweep(App& app, const std::string& path, double x, double from, dou
         stage.tick();
     }
     Sweep s;
-    s.held = app.find(path)->y();
+    s.held = app.object(path).y();
     stage.pointerUp(x, to);
     for (int i = 0; i < 150; ++i) {
         stage.tick();
     }
-    s.settled = app.find(path)->y();
+    s.settled = app.object(path).y();
     return s;
 }
 

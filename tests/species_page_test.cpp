@@ -103,26 +103,26 @@ TEST_F(CoyotePage, ATabOfTheFrameShownLeavesAMovingDescriptionEasing)
         stage.tick();
     }
     stage.pointerUp(240, 300);
-    const double target = app.find("//CoyoteDescDrag")->y();
+    const double target = app.object("//CoyoteDescDrag").y();
     app.run("tick 3\n");
-    const double moving = app.find("//CoyoteDescDrag")->y();
+    const double moving = app.object("//CoyoteDescDrag").y();
     EXPECT_LT(moving, target) << "still easing";
     app.click("//CoyoteDesc");
     app.run("tick 200\n");
-    EXPECT_LT(app.find("//CoyoteDescDrag")->y(), moving - 50) << "kept its target: the set-up did not run again";
+    EXPECT_LT(app.object("//CoyoteDescDrag").y(), moving - 50) << "kept its target: the set-up did not run again";
 }
 
 TEST_F(CoyotePage, TheDescriptionShownAgainIsCreatedAfreshAtItsAuthoredPlace)
 {
     app.click("//CoyoteDesc");
     sweep(app, "//CoyoteDescDrag", 240, 700, 300);
-    EXPECT_LT(app.find("//CoyoteDescDrag")->y(), -500);
+    EXPECT_LT(app.object("//CoyoteDescDrag").y(), -500);
     app.click("//CoyoteStatus");
     EXPECT_EQ(app.find("//CoyoteDescDrag"), nullptr) << "stands on frame 2 alone";
     app.click("//CoyoteDesc");
-    EXPECT_EQ(app.find("//CoyoteDescDrag")->y(), -200);
+    EXPECT_EQ(app.object("//CoyoteDescDrag").y(), -200);
     app.run("tick 60\n");
-    EXPECT_EQ(app.find("//CoyoteDescDrag")->y(), -200) << "no target or drag left over";
+    EXPECT_EQ(app.object("//CoyoteDescDrag").y(), -200) << "no target or drag left over";
 }
 
 TEST_F(CoyotePage, FrameOneShownAgainAddsNoSecondHandler)
@@ -134,9 +134,9 @@ TEST_F(CoyotePage, FrameOneShownAgainAddsNoSecondHandler)
         app.click("//Coyote");
     }
     for (const char* name : {"CarnivRtn_btn", "Coyote", "CoyoteDesc", "CoyoteStatus", "CoyoteTrack"}) {
-        EXPECT_EQ(app.find(std::string("//") + name)->listenerCount(EventType::Click), 1) << name;
+        EXPECT_EQ(app.object(std::string("//") + name).listenerCount(EventType::Click), 1) << name;
     }
-    EXPECT_EQ(app.find("//CoyoteSong_btn")->listenerCount(EventType::Click), 0) << "the call is the button's own";
+    EXPECT_EQ(app.object("//CoyoteSong_btn").listenerCount(EventType::Click), 0) << "the call is the button's own";
 }
 
 TEST_F(CoyotePage, ThePagesReleaseHandlerGoesWithThePage)
@@ -166,10 +166,10 @@ TEST_F(CoyotePage, AReleaseAnywhereEndsTheDrag)
     stage.pointerMove(240, 90);
     stage.pointerUp(240, 90); // over the title, off the description
     app.run("tick 200\n");
-    const double rested = app.find("//CoyoteDescDrag")->y();
+    const double rested = app.object("//CoyoteDescDrag").y();
     stage.pointerMove(240, 700);
     app.run("tick 60\n");
-    EXPECT_EQ(app.find("//CoyoteDescDrag")->y(), rested) << "the pointer no longer leads it";
+    EXPECT_EQ(app.object("//CoyoteDescDrag").y(), rested) << "the pointer no longer leads it";
     EXPECT_EQ(app.screen(), "CoyotePages");
 }
 

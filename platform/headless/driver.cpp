@@ -145,7 +145,7 @@ void Driver::fail(std::ostream& out, const std::string& message)
     out << "error: " << message << '\n';
 }
 
-DisplayObject* Driver::find(std::string_view path, std::string& error) const
+DisplayObject* findObject(const Stage& stage, std::string_view path, std::string& error)
 {
     const bool anywhere = path.substr(0, 2) == "//";
     if (!path.empty() && hasEmptyName(anywhere ? path.substr(2) : path)) {
@@ -155,10 +155,10 @@ DisplayObject* Driver::find(std::string_view path, std::string& error) const
     if (anywhere) {
         const std::string_view name = path.substr(2);
         std::vector<DisplayObject*> found;
-        if (stage_.root().name() == name) {
-            found.push_back(&stage_.root());
+        if (stage.root().name() == name) {
+            found.push_back(&stage.root());
         }
-        findShown(stage_.root(), name, found);
+        findShown(stage.root(), name, found);
         if (found.size() == 1) {
             return found.front();
         }
@@ -166,7 +166,7 @@ DisplayObject* Driver::find(std::string_view path, std::string& error) const
                               : std::to_string(found.size()) + " shown objects are named '" + std::string(name) + "'";
         return nullptr;
     }
-    DisplayObject* at = &stage_.root();
+    DisplayObject* at = &stage.root();
     std::size_t start = 0;
     while (!path.empty()) {
         const std::size_t slash = path.find('/', start);

@@ -13,6 +13,10 @@
 
 namespace fg {
 
+// Finds an object on a stage: names joined by '/' from the root, "#N" for the Nth child (from 1), "//NAME" for
+// the one shown object of that name anywhere. Returns null and sets error, in the driver's words, on failure.
+DisplayObject* findObject(const Stage& stage, std::string_view path, std::string& error);
+
 // The command driver: one command a line, one answer a line (see docs/driver.md).
 class Driver {
 public:
@@ -27,9 +31,8 @@ public:
     // 1 if any command failed, or the app's own code once it has ended.
     [[nodiscard]] int exitCode() const;
 
-    // Finds an object: names joined by '/' from the root, "#N" for the Nth child (from 1),
-    // "//NAME" for the one shown object of that name anywhere. Sets error on failure.
-    DisplayObject* find(std::string_view path, std::string& error) const;
+    // The object at a path (see findObject). Sets error on failure.
+    DisplayObject* find(std::string_view path, std::string& error) const { return findObject(stage_, path, error); }
 
 private:
     using Args = std::span<const std::string_view>;
