@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -196,6 +197,32 @@ TEST(DragScroller, Cases)
             case Op::Drag: EXPECT_EQ(w.scroll().drag, op.n != 0) << "step " << step; break;
             }
         }
+    }
+}
+
+// Targets come from pointer positions, which may be anything a window reports: far off the range of an int, or
+// not a number at all.
+TEST(DragScroller, TargetsTruncateTowardZeroAndSaturate)
+{
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    const struct {
+        double in;
+        std::int32_t out;
+    } cases[] = {
+        {std::numeric_limits<double>::quiet_NaN(), 0},
+        {1e12, kMax},
+        {-1e12, kMin},
+        {std::numeric_limits<double>::infinity(), kMax},
+        {-std::numeric_limits<double>::infinity(), kMin},
+        {-0.5, 0},
+        {12.7, 12},
+        {-12.7, -12},
+        {2147483647.9, kMax},
+        {-2147483648.9, kMin},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(truncToInt32(c.in), c.out) << c.in;
     }
 }
 
