@@ -7,9 +7,7 @@
 #include "app/menus/menu_cover.hpp"
 #include "app/menus/start_menu.hpp"
 #include "extras/extras.hpp"
-#include "guide/birds/bird_pages.hpp"
-#include "guide/fish_herps/fish_herp_pages.hpp"
-#include "guide/mammals/mammal_pages.hpp"
+#include "guide/guide.hpp"
 
 namespace fg {
 
@@ -21,9 +19,9 @@ void registerApp(Registry& registry)
     registerMenuCovers(registry);
     registerBirdId(registry);
     registerChoiceLists(registry);
-    registerMammalPages(registry);
-    registerBirdPages(registry);
-    registerFishHerpPages(registry);
+    for (auto tablesOf : kEveryClassPageTables) {
+        registerPageTables(registry, tablesOf());
+    }
     registerExtras(registry);
 }
 

@@ -1,4 +1,5 @@
 #include "app/app.hpp"
+#include "app/dump_rows.hpp"
 #include "platform/content/library.hpp"
 #include "platform/headless/driver.hpp"
 
@@ -23,6 +24,7 @@ constexpr const char* kUsage = R"(usage: fieldguide [options]
   --screenshot OUT.png   with the window and --script: save what the window shows, then exit
   --bench-frames N       with the window: draw N frames as fast as possible, print the median
   --check-content [DIR]  check the content (default: the shipped one), print each problem, exit 2 if any
+  --dump-rows            print every family's rows as JSON (what the content generator reads), exit
   --help                 show this text
 )";
 
@@ -75,6 +77,9 @@ int main(int argc, char** argv)
                 std::cerr << "fieldguide: --bench-frames needs a number from 1\n";
                 return 1;
             }
+        } else if (arg == "--dump-rows") {
+            fg::dumpRows(std::cout);
+            return 0;
         } else if (arg == "--check-content") {
             check = true;
             if (i + 1 < argc && argv[i + 1][0] != '-') {

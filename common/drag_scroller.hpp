@@ -12,11 +12,14 @@ class DisplayObject;
 // Converts to a 32-bit integer by truncation toward zero, saturating far outside the range.
 std::int32_t truncToInt32(double v);
 
+// How fast a released content closes on its target: a sixth of the way each frame, on all but three lists.
+inline constexpr std::int32_t kEase = 6;
+
 // The inertial vertical drag of one content inside the clip that holds it. The holder keeps one
 // of these per content; the three handler members are the keys of its listeners, so a repeated
 // set-up never adds a handler twice.
 struct DragScroller {
-    std::int32_t ease = 6;
+    std::int32_t ease = kEase;
     std::int32_t targY = 0;
     bool drag = false;
     double ptY = 0;

@@ -10,6 +10,11 @@ namespace fg {
 // A frame label of the root timeline: the name of one screen, matched exactly as spelled.
 using ScreenLabel = std::string_view;
 
+// The return buttons, by the names the content gives them wherever they stand.
+inline constexpr std::string_view kCoverRtn = "coverRtn_btn"; // menus, covers and branch screens
+inline constexpr std::string_view kCarnivRtn = "CarnivRtn_btn"; // mammal, bird and fish pages
+inline constexpr std::string_view kAmphibRtn = "AmphibRtn_btn"; // amphibian and reptile pages
+
 // The root timeline's two moves. Every screen change goes to a label and stops there; only the
 // pronunciation guides' return goes to frame 1 by number.
 inline void goToScreen(const DisplayObject& from, ScreenLabel label)

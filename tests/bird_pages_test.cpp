@@ -3,7 +3,7 @@
 // sounds stop on arrival as each group's screens say.
 #include "app_harness.hpp"
 
-#include "guide/birds/bird_pages.hpp"
+#include "guide/guide.hpp"
 
 #include <algorithm>
 #include <map>
@@ -99,15 +99,10 @@ const std::map<std::string, std::string> kClasslessPages = {{"WoodDuck", "WoodDu
     {"Swainson'sThrush", "SwainsonsThrushPage"}, {"Cowbird", "CowbirdPage"}, {"Oriole", "OriolePage"},
     {"Redwing", "RedwingPage"}};
 
-// The cultural panels and the screen each stands with.
-const std::map<std::string, std::string> kPanelScreens = {{"Americanwidgeon_608", "Widgeon"},
-    {"BCC_1029", "BlackCappedChickadee"}, {"Blackbird_1115", "Redwing"}, {"Coot_726", "Coot"},
-    {"Cowbird_1070", "Cowbird"}, {"Hairy_940", "Hairy"}, {"Kingbird_990", "EasternKingbird"}};
-
 std::vector<const SpeciesPageRow*> allRows()
 {
     std::vector<const SpeciesPageRow*> rows;
-    for (std::span<const SpeciesPageRow> table : birdPageTables()) {
+    for (std::span<const SpeciesPageRow> table : birdPageTables().pages) {
         for (const SpeciesPageRow& row : table) {
             rows.push_back(&row);
         }
@@ -161,7 +156,9 @@ int panelsOnDisplay(App& app)
 {
     int n = 0;
     for (DisplayObject* o : everything(app)) {
-        n += kPanelScreens.count(o->symbol().className) > 0 ? 1 : 0;
+        for (const CulturalPanelRow& panel : birdPageTables().panels) {
+            n += o->symbol().className == panel.panelClass ? 1 : 0;
+        }
     }
     return n;
 }
@@ -321,12 +318,9 @@ TEST(BirdPages, EveryBirdScreenHasOneRowThatReturnsToTheMenuOfferingIt)
         }
     }
     std::set<std::string> panels;
-    for (const CulturalPanelRow& panel : birdPanelRows()) {
-        panels.insert(std::string(panel.panelClass));
-    }
-    EXPECT_EQ(panels.size(), kPanelScreens.size());
-    for (const auto& [panel, screen] : kPanelScreens) {
-        EXPECT_EQ(panels.count(panel), 1U) << panel;
+    for (const CulturalPanelRow& panel : birdPageTables().panels) {
+        EXPECT_TRUE(panels.insert(std::string(panel.panelClass)).second) << panel.panelClass << " has two rows";
+        EXPECT_EQ(seen[std::string(panel.screen)], 1) << panel.panelClass << " stands with no bird screen";
     }
 }
 
@@ -396,10 +390,10 @@ TEST(BirdPages, DescriptionsAndStatusesSettleWithinTheirBoundsAfterDraggingPastT
         expectSettlesWithinBounds(app, *desc, row.descUpper, row.descLower);
 
         app.click("//CoyoteStatus");
-        if (row.status != nullptr) {
-            DisplayObject* status = page->child(row.status->content);
+        if (row.status.scrolls()) {
+            DisplayObject* status = page->child(row.status.content);
             ASSERT_NE(status, nullptr);
-            expectSettlesWithinBounds(app, *status, row.status->upper, row.status->lower);
+            expectSettlesWithinBounds(app, *status, row.status.upper, row.status.lower);
         } else if (DisplayObject* still = page->child("GrizzlyBearStatus")) {
             // A status that no scroller moves stays where it was placed, pressed and dragged or not.
             const double placed = still->y();
@@ -456,8 +450,8 @@ TEST(BirdPages, ACallPlaysUntilATabChangesTheFrame)
 // Each panel comes with its screen and settles within its own bounds.
 TEST(BirdPanels, EachPanelSettlesWithinItsBounds)
 {
-    for (const CulturalPanelRow& panel : birdPanelRows()) {
-        const std::string screen = kPanelScreens.at(std::string(panel.panelClass));
+    for (const CulturalPanelRow& panel : birdPageTables().panels) {
+        const std::string screen(panel.screen);
         SCOPED_TRACE(screen);
         const auto it = std::find_if(
             kBirdScreens.begin(), kBirdScreens.end(), [&](const BirdScreen& s) { return s.screen == screen; });

@@ -3,6 +3,9 @@
 // scrolled content comes to rest within its own bounds.
 #include "app_harness.hpp"
 
+#include "guide/guide.hpp"
+
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -12,61 +15,63 @@
 namespace fg::testing {
 namespace {
 
-struct Bounds {
-    double upper, lower;
-};
-
+// Each page as a person reaches it: the group menu that offers it and the choice there that opens it. What the
+// page then does is its row's.
 struct PageCase {
-    std::string menu; // the group menu that offers the page
-    std::string choice; // the choice there that opens it
+    std::string menu;
+    std::string choice;
     std::string screen;
-    int frames;
-    std::string returnButton;
-    std::string returnLabel;
-    Bounds desc;
-    std::optional<Bounds> status; // none: the status content stays where it is placed
+    const SpeciesPageRow* row = nullptr;
 };
 
-const std::string kFishRtn = "CarnivRtn_btn";
-const std::string kHerpRtn = "AmphibRtn_btn";
-constexpr std::optional<Bounds> kStill = std::nullopt;
+const std::vector<PageCase> kPages = [] {
+    std::vector<PageCase> pages = {
+        {"SalmonMenu", "CoyoteChoiceBtn", "BullTrout"},
+        {"SalmonMenu", "RedFoxBtn", "WCT"},
+        {"SalmonMenu", "BlackBearBtn", "MountainWF"},
+        {"SalmonMenu", "GrizzlyBearBtn", "BrookTrout"},
+        {"SalmonMenu", "STWeaselBtn", "BrownTrout"},
+        {"SalmonMenu", "GTLTWeaselBtn", "Rainbow"},
+        {"MinnowMenu", "CoyoteChoiceBtn", "NorthernPikeminnow"},
+        {"MinnowMenu", "RedFoxBtn", "LongnoseDace"},
+        {"MinnowMenu", "BlackBearBtn", "RedsideShiner"},
+        {"SuckerMenu", "CoyoteChoiceBtn", "LongnoseSucker"},
+        {"SuckerMenu", "RedFoxBtn", "LargescaleSucker"},
+        {"SculpinMenu", "CoyoteChoiceBtn", "SlimySculpin"},
+        {"PikeBassMenu", "PikeChoiceBtn", "Pike"},
+        {"PikeBassMenu", "BassChoiceBtn", "Bass"},
+        {"SalamanderMenu", "LTSalBtn", "SalamanderPages"},
+        {"FrogMenu", "GTLTWeaselBtn", "WesternToad"},
+        {"FrogMenu", "CoyoteChoiceBtn", "LeopardFrog"},
+        {"FrogMenu", "RedFoxBtn", "SpottedFrog"},
+        {"FrogMenu", "BlackBearBtn", "ChorusFrog"},
+        {"FrogMenu", "GrizzlyBearBtn", "TailedFrog"},
+        {"FrogMenu", "STWeaselBtn", "BullFrog"},
+        {"SnakeMenu", "CoyoteChoiceBtn", "WesternGarter"},
+        {"SnakeMenu", "BlackBearBtn", "CommonGarter"},
+        {"SnakeMenu", "RedFoxBtn", "EasternRacer"},
+        {"SnakeMenu", "RedFoxBtn2", "RubberBoa"},
+        {"SnakeMenu", "GrizzlyBearBtn", "Bullsnake"},
+        {"SnakeMenu", "Rattlesnake", "Rattlesnake"},
+        {"LizardMenu", "WesternSkinkBtn", "WesternSkink"},
+        {"LizardMenu", "AlligatorLizardBtn", "NorthernAlligatorLizard"},
+        {"LizardMenu", "FenceLizardBtn", "WesternFenceLizard"},
+        {"TurtleMenu", "WPTurtBtn", "WesternPaintedTurtle"},
+    };
+    for (std::span<const SpeciesPageRow> table : fishHerpPageTables().pages) {
+        for (const SpeciesPageRow& row : table) {
+            const auto c =
+                std::find_if(pages.begin(), pages.end(), [&](const PageCase& p) { return p.screen == row.screen; });
+            if (c != pages.end()) {
+                c->row = &row;
+            }
+        }
+    }
+    return pages;
+}();
 
-const std::vector<PageCase> kPages = {
-    {"SalmonMenu", "CoyoteChoiceBtn", "BullTrout", 3, kFishRtn, "SalmonMenu", {-250, -3700}, Bounds{-300, -1300}},
-    {"SalmonMenu", "RedFoxBtn", "WCT", 3, kFishRtn, "SalmonMenu", {-150, -3000}, Bounds{-300, -2200}},
-    {"SalmonMenu", "BlackBearBtn", "MountainWF", 3, kFishRtn, "SalmonMenu", {-250, -2500}, Bounds{-300, -700}},
-    {"SalmonMenu", "GrizzlyBearBtn", "BrookTrout", 3, kFishRtn, "SalmonMenu", {-250, -1800}, Bounds{-300, -500}},
-    {"SalmonMenu", "STWeaselBtn", "BrownTrout", 3, kFishRtn, "SalmonMenu", {-250, -1800}, Bounds{-300, -700}},
-    {"SalmonMenu", "GTLTWeaselBtn", "Rainbow", 3, kFishRtn, "SalmonMenu", {-250, -2500}, Bounds{-300, -700}},
-    {"MinnowMenu", "CoyoteChoiceBtn", "NorthernPikeminnow", 3, kFishRtn, "MinnowMenu", {-250, -2300},
-        Bounds{-300, -700}},
-    {"MinnowMenu", "RedFoxBtn", "LongnoseDace", 3, kFishRtn, "MinnowMenu", {-250, -2300}, kStill},
-    {"MinnowMenu", "BlackBearBtn", "RedsideShiner", 3, kFishRtn, "MinnowMenu", {-250, -2100}, kStill},
-    {"SuckerMenu", "CoyoteChoiceBtn", "LongnoseSucker", 3, kFishRtn, "SuckerMenu", {-250, -2300}, kStill},
-    {"SuckerMenu", "RedFoxBtn", "LargescaleSucker", 3, kFishRtn, "SuckerMenu", {-250, -2100}, kStill},
-    {"SculpinMenu", "CoyoteChoiceBtn", "SlimySculpin", 3, kFishRtn, "SculpinMenu", {-250, -2500}, kStill},
-    {"PikeBassMenu", "PikeChoiceBtn", "Pike", 3, kFishRtn, "PikeBassMenu", {-150, -2000}, kStill},
-    {"PikeBassMenu", "BassChoiceBtn", "Bass", 3, kFishRtn, "PikeBassMenu", {-150, -2000}, kStill},
-    {"SalamanderMenu", "LTSalBtn", "SalamanderPages", 3, kHerpRtn, "AmphibianMenu", {-150, -2900}, Bounds{-300, -1300}},
-    {"FrogMenu", "GTLTWeaselBtn", "WesternToad", 4, kHerpRtn, "FrogMenu", {-250, -3400}, Bounds{-300, -1500}},
-    {"FrogMenu", "CoyoteChoiceBtn", "LeopardFrog", 4, kHerpRtn, "FrogMenu", {-250, -4200}, Bounds{-300, -1300}},
-    {"FrogMenu", "RedFoxBtn", "SpottedFrog", 4, kHerpRtn, "FrogMenu", {-250, -4000}, Bounds{-300, -1000}},
-    {"FrogMenu", "BlackBearBtn", "ChorusFrog", 4, kHerpRtn, "FrogMenu", {-250, -3700}, Bounds{-300, -800}},
-    {"FrogMenu", "GrizzlyBearBtn", "TailedFrog", 4, kHerpRtn, "FrogMenu", {-250, -3600}, Bounds{-300, -800}},
-    {"FrogMenu", "STWeaselBtn", "BullFrog", 4, kHerpRtn, "FrogMenu", {-100, -3500}, kStill},
-    {"SnakeMenu", "CoyoteChoiceBtn", "WesternGarter", 3, kHerpRtn, "SnakeMenu", {-250, -2700}, Bounds{-300, -600}},
-    {"SnakeMenu", "BlackBearBtn", "CommonGarter", 3, kHerpRtn, "SnakeMenu", {-200, -3000}, Bounds{-300, -900}},
-    {"SnakeMenu", "RedFoxBtn", "EasternRacer", 3, kHerpRtn, "SnakeMenu", {-250, -3000}, kStill},
-    {"SnakeMenu", "RedFoxBtn2", "RubberBoa", 3, kHerpRtn, "SnakeMenu", {-250, -2800}, Bounds{-300, -800}},
-    {"SnakeMenu", "GrizzlyBearBtn", "Bullsnake", 4, kHerpRtn, "SnakeMenu", {-250, -2800}, Bounds{-300, -300}},
-    {"SnakeMenu", "Rattlesnake", "Rattlesnake", 4, kHerpRtn, "SnakeMenu", {-250, -2800}, Bounds{-300, -800}},
-    {"LizardMenu", "WesternSkinkBtn", "WesternSkink", 3, kHerpRtn, "LizardMenu", {-250, -2800}, Bounds{-300, -1300}},
-    {"LizardMenu", "AlligatorLizardBtn", "NorthernAlligatorLizard", 3, kHerpRtn, "LizardMenu", {-250, -2100},
-        Bounds{-300, -1300}},
-    {"LizardMenu", "FenceLizardBtn", "WesternFenceLizard", 3, kHerpRtn, "LizardMenu", {-250, -2500},
-        Bounds{-300, -1300}},
-    {"TurtleMenu", "WPTurtBtn", "WesternPaintedTurtle", 3, kHerpRtn, "TurtleMenu", {-250, -2800}, Bounds{-300, -1700}},
-};
+const std::string kFishRtn(kCarnivRtn);
+const std::string kHerpRtn(kAmphibRtn);
 
 const std::vector<std::string> kTabs = {"Coyote", "CoyoteDesc", "CoyoteStatus", "CoyoteTrack"};
 const std::string kPage = "SpeciesPage";
@@ -164,6 +169,7 @@ TEST(FishHerpPages, EachChoiceOpensItsPageOnItsOverviewAndSilencesWhatPlayed)
 {
     for (const auto& c : kPages) {
         SCOPED_TRACE(c.screen);
+        ASSERT_NE(c.row, nullptr) << "no row for the screen";
         App app;
         app.show(c.menu);
         app.run("play\n");
@@ -174,8 +180,8 @@ TEST(FishHerpPages, EachChoiceOpensItsPageOnItsOverviewAndSilencesWhatPlayed)
 
         // Left on its status, the page opens on its overview again at the next visit.
         showTab(app, 3);
-        app.click(kPage + "/" + c.returnButton);
-        EXPECT_EQ(app.screen(), c.returnLabel);
+        app.click(kPage + "/" + std::string(c.row->returnButton));
+        EXPECT_EQ(app.screen(), c.row->returnLabel);
         open(app, c);
         EXPECT_EQ(app.run("frame " + kPage + "\n"), frameLine(1));
     }
@@ -185,12 +191,13 @@ TEST(FishHerpPages, EveryTabActsFromEveryFrameAndSilencesOnlyWhenItMovesThePage)
 {
     for (const auto& c : kPages) {
         SCOPED_TRACE(c.screen);
+        ASSERT_NE(c.row, nullptr) << "no row for the screen";
         App app;
         open(app, c);
-        EXPECT_EQ(app.find(kPage + "/CoyoteTrack") != nullptr, c.frames == 4);
-        EXPECT_EQ(app.object<Clip>(kPage).totalFrames(), c.frames);
-        for (int from = 1; from <= c.frames; ++from) {
-            for (int to = 1; to <= c.frames; ++to) {
+        EXPECT_EQ(app.find(kPage + "/CoyoteTrack") != nullptr, c.row->frames == 4);
+        EXPECT_EQ(app.object<Clip>(kPage).totalFrames(), c.row->frames);
+        for (int from = 1; from <= c.row->frames; ++from) {
+            for (int to = 1; to <= c.row->frames; ++to) {
                 SCOPED_TRACE(kTabs[from - 1] + " to " + kTabs[to - 1]);
                 if (app.object<Clip>(kPage).currentFrame() != from) {
                     showTab(app, from);
@@ -208,16 +215,17 @@ TEST(FishHerpPages, TheReturnLeadsToItsMenuFromEveryFrame)
 {
     for (const auto& c : kPages) {
         SCOPED_TRACE(c.screen);
-        const std::string other = c.returnButton == kFishRtn ? kHerpRtn : kFishRtn;
-        for (int frame = 1; frame <= c.frames; ++frame) {
+        ASSERT_NE(c.row, nullptr) << "no row for the screen";
+        const std::string other = std::string(c.row->returnButton) == kFishRtn ? kHerpRtn : kFishRtn;
+        for (int frame = 1; frame <= c.row->frames; ++frame) {
             App app;
             open(app, c);
             if (frame > 1) {
                 showTab(app, frame);
             }
             EXPECT_EQ(app.find(kPage + "/" + other), nullptr);
-            app.click(kPage + "/" + c.returnButton);
-            EXPECT_EQ(app.screen(), c.returnLabel) << "from " << kTabs[frame - 1];
+            app.click(kPage + "/" + std::string(c.row->returnButton));
+            EXPECT_EQ(app.screen(), c.row->returnLabel) << "from " << kTabs[frame - 1];
         }
     }
 }
@@ -241,17 +249,19 @@ TEST(FishHerpPages, DescriptionsAndStatusesSettleWithinTheirBoundsAfterDraggingP
 {
     for (const auto& c : kPages) {
         SCOPED_TRACE(c.screen);
+        ASSERT_NE(c.row, nullptr) << "no row for the screen";
         App app;
         open(app, c);
         showTab(app, 2);
-        dragPast(app, kPage + "/CoyoteDescDrag", c.desc.lower, true);
-        dragPast(app, kPage + "/CoyoteDescDrag", c.desc.upper, false);
+        dragPast(app, kPage + "/CoyoteDescDrag", c.row->descLower, true);
+        dragPast(app, kPage + "/CoyoteDescDrag", c.row->descUpper, false);
 
         showTab(app, 3);
-        const std::string status = kPage + "/GrizzlyBearStatus";
-        if (c.status) {
-            dragPast(app, status, c.status->lower, true);
-            dragPast(app, status, c.status->upper, false);
+        const PageStatus& s = c.row->status;
+        const std::string status = kPage + "/" + std::string(s.content);
+        if (s.scrolls()) {
+            dragPast(app, status, s.lower, true);
+            dragPast(app, status, s.upper, false);
             continue;
         }
         // A status that no scroller moves stays where it is placed, whatever the finger does.
@@ -262,18 +272,6 @@ TEST(FishHerpPages, DescriptionsAndStatusesSettleWithinTheirBoundsAfterDraggingP
         EXPECT_EQ(placed.y(), authored);
     }
 }
-
-struct PanelCase {
-    std::string panelClass;
-    std::string menu, choice, screen;
-    double lower;
-};
-
-const std::vector<PanelCase> kPanels = {
-    {"BullTrout_1183", "SalmonMenu", "CoyoteChoiceBtn", "BullTrout", -2200},
-    {"WCT_1193", "SalmonMenu", "RedFoxBtn", "WCT", -2700},
-    {"LNS_1261", "SuckerMenu", "CoyoteChoiceBtn", "LongnoseSucker", -2000},
-};
 
 DisplayObject* findClass(const Clip& clip, const std::string& className)
 {
@@ -292,17 +290,17 @@ DisplayObject* findClass(const Clip& clip, const std::string& className)
 
 // The page frame that shows the panel: where it stands is the content's choice, so look on each in turn. The
 // move that brings the panel is made with a sound playing, which the showing must silence.
-DisplayObject* showPanel(App& app, const PanelCase& p)
+DisplayObject* showPanel(App& app, const PageCase& page, const CulturalPanelRow& p)
 {
-    app.show(p.menu);
+    app.show(page.menu);
     app.run("play\n");
-    app.click("//" + p.choice);
+    app.click("//" + page.choice);
     for (int frame = 1; frame <= 3; ++frame) {
         if (frame > 1) {
             app.run("play\n");
             app.click(kPage + "/" + kTabs[frame - 1]);
         }
-        if (DisplayObject* panel = findClass(app.stage().root(), p.panelClass)) {
+        if (DisplayObject* panel = findClass(app.stage().root(), std::string(p.panelClass))) {
             return panel;
         }
     }
@@ -311,10 +309,13 @@ DisplayObject* showPanel(App& app, const PanelCase& p)
 
 TEST(FishHerpPages, FishPanelsSilenceWhenShownAndTheirListsSettleWithinTheirBounds)
 {
-    for (const auto& p : kPanels) {
-        SCOPED_TRACE(p.panelClass);
+    for (const CulturalPanelRow& p : fishHerpPageTables().panels) {
+        SCOPED_TRACE(std::string(p.panelClass));
+        const auto page =
+            std::find_if(kPages.begin(), kPages.end(), [&](const PageCase& c) { return c.screen == p.screen; });
+        ASSERT_NE(page, kPages.end()) << "no page for the panel's screen " << p.screen;
         App app;
-        DisplayObject* panel = showPanel(app, p);
+        DisplayObject* panel = showPanel(app, *page, p);
         ASSERT_NE(panel, nullptr) << p.screen << " shows no " << p.panelClass;
         EXPECT_TRUE(silent(app));
 

@@ -1,7 +1,7 @@
 // Every mammal page and panel, reached from its menu and used as a person would: tabs, return, scrolling, calls.
 #include "page_harness.hpp"
 
-#include "guide/mammals/mammal_pages.hpp"
+#include "guide/guide.hpp"
 
 #include <gmock/gmock.h>
 
@@ -50,24 +50,10 @@ const std::map<std::string, std::string> kChoices = {
     {"Bighorn", "LTSalBtn5"},
 };
 
-// The pages whose status frame shows a GrizzlyBearStatus that nothing moves.
-const std::set<std::string> kStillStatus = {"SkunkPages", "RaccoonPages"};
-
-// The species screen each mammal panel stands with.
-const std::map<std::string, std::string> kPanelScreens = {
-    {"BighornNameSlidercopy_378", "Bighorn"},
-    {"BlackBearCulturalNameSlider_439", "BlackBearPages"},
-    {"CottontailNameSlider_311", "Cottontail"},
-    {"ElkNameSlider_353", "Elk"},
-    {"GrizzlyBearCulturalNameSlider_449", "GrizzlyBearPages"},
-    {"MuleDeerNameSlider_342", "MuleDeer"},
-    {"WTDeerNameSlider_327", "Whitetail"},
-};
-
 std::vector<SpeciesPageRow> allRows()
 {
     std::vector<SpeciesPageRow> rows;
-    for (auto table : mammalPageTables()) {
+    for (auto table : mammalPageTables().pages) {
         rows.insert(rows.end(), table.begin(), table.end());
     }
     return rows;
@@ -192,9 +178,9 @@ TEST(MammalPages, DescriptionsAndStatusesScrollWithinTheirRowsBounds)
         open(app, row);
         std::vector<Content> contents = {
             {"CoyoteDesc", "CoyoteDescDrag", double(row.descUpper), double(row.descLower)}};
-        if (row.status != nullptr) {
-            contents.push_back({"CoyoteStatus", std::string(row.status->content), double(row.status->upper),
-                double(row.status->lower)});
+        if (row.status.scrolls()) {
+            contents.push_back(
+                {"CoyoteStatus", std::string(row.status.content), double(row.status.upper), double(row.status.lower)});
         }
         for (const auto& c : contents) {
             SCOPED_TRACE(c.path);
@@ -212,10 +198,10 @@ TEST(MammalPages, DescriptionsAndStatusesScrollWithinTheirRowsBounds)
             EXPECT_EQ(app.screen(), row.screen) << "dragging leads nowhere";
             EXPECT_EQ(pageFrame(app), frameLine(c.tab == "CoyoteDesc" ? 2 : 3, c.tab));
         }
-        if (row.status == nullptr) {
+        if (!row.status.scrolls()) {
             app.click("//CoyoteStatus");
             auto* still = app.find("//GrizzlyBearStatus");
-            EXPECT_EQ(still != nullptr, kStillStatus.count(std::string(row.screen)) == 1);
+            EXPECT_EQ(still != nullptr, row.status.content == "GrizzlyBearStatus");
             if (still != nullptr) {
                 const double authored = still->y();
                 sweep(app, "//GrizzlyBearStatus", 240, 600, 300);
@@ -292,21 +278,21 @@ TEST(MammalPages, EveryPageInTheContentHasItsRowsFramesAndTextsThatFitItsBounds)
         app.click("//CoyoteDesc");
         expectFits("CoyoteDescDrag", row.descUpper, row.descLower);
         app.click("//CoyoteStatus");
-        if (row.status != nullptr) {
-            expectFits(std::string(row.status->content), row.status->upper, row.status->lower);
+        if (row.status.scrolls()) {
+            expectFits(std::string(row.status.content), row.status.upper, row.status.lower);
         }
     }
 }
 
 TEST(MammalPanels, EachPanelSilencesWhenShownAndItsListSettlesWithinItsBounds)
 {
-    ASSERT_EQ(mammalPanelRows().size(), kPanelScreens.size());
-    for (const auto& panel : mammalPanelRows()) {
+    for (const auto& panel : mammalPageTables().panels) {
         SCOPED_TRACE(std::string(panel.panelClass));
-        const std::string screen = kPanelScreens.at(std::string(panel.panelClass));
         App app;
         const auto rows = allRows();
-        const auto row = *std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.screen == screen; });
+        const auto it = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.screen == panel.screen; });
+        ASSERT_NE(it, rows.end()) << "no page for the panel's screen " << panel.screen;
+        const SpeciesPageRow& row = *it;
         open(app, row);
         app.click("//CoyoteDesc");
         app.run("play\n");

@@ -11,28 +11,30 @@
 namespace fg::testing {
 namespace {
 
-constexpr StatusScroller kStatus{"GrizzlyBearStatus", "GBS", -300, -800};
 constexpr SpeciesPageRow kGood{
-    "GoodPages_mc_1", "GoodPages", 4, "CarnivRtn_btn", "CarnivoreMenu", -200, -2900, &kStatus, {}};
+    "GoodPages_mc_1", "GoodPages", 4, "CarnivRtn_btn", "CarnivoreMenu", -200, -2900, grizzlyStatus(-300, -800), {}};
 
 TEST(SpeciesPageRows, ARowWithAProblemIsRefusedNamingWhatIsWrong)
 {
     EXPECT_EQ(rowProblem(kGood), "");
 
-    constexpr StatusScroller badSuffix{"GrizzlyBearStatus", "XYZ", -300, -800};
-    constexpr StatusScroller badBounds{"GrizzlyBearStatus", "GBS", -900, -800};
+    // The description's state is no status's.
+    constexpr PageStatus badSuffix{"GrizzlyBearStatus", &PageScrollers::scroll2, -300, -800};
+    constexpr PageStatus badBounds = grizzlyStatus(-900, -800);
+    constexpr PageStatus stillButton{"GrizzlyBearStatus", nullptr, 0, 0, true};
     struct Case {
         SpeciesPageRow row;
         std::string problem;
     };
     const Case cases[] = {
-        {{"", "GoodPages", 4, "CarnivRtn_btn", "CarnivoreMenu", -200, -2900, nullptr, {}}, "needs a class"},
-        {{"P", "GoodPages", 5, "CarnivRtn_btn", "CarnivoreMenu", -200, -2900, nullptr, {}}, "3 or 4 frames"},
-        {{"P", "GoodPages", 4, "coverRtn_btn", "CarnivoreMenu", -200, -2900, nullptr, {}}, "return button"},
-        {{"P", "GoodPages", 4, "CarnivRtn_btn", "CarnivoreMenu", -3000, -2900, nullptr, {}}, "upper bound"},
-        {{"P", "GoodPages", 4, "CarnivRtn_btn", "CarnivoreMenu", -200, -2900, &badSuffix, {}}, "suffix"},
-        {{"P", "GoodPages", 4, "CarnivRtn_btn", "CarnivoreMenu", -200, -2900, &badBounds, {}}, "upper bound"},
-        {{"P", "GoodPages", 4, "CarnivRtn_btn", "CarnivoreMenu", -200, -2900, nullptr, {}, ""}, "tracks frame"},
+        {{"", "GoodPages", 4, "CarnivRtn_btn", "CarnivoreMenu", -200, -2900, kNoStatus, {}}, "needs a class"},
+        {{"P", "GoodPages", 5, "CarnivRtn_btn", "CarnivoreMenu", -200, -2900, kNoStatus, {}}, "3 or 4 frames"},
+        {{"P", "GoodPages", 4, "coverRtn_btn", "CarnivoreMenu", -200, -2900, kNoStatus, {}}, "return button"},
+        {{"P", "GoodPages", 4, "CarnivRtn_btn", "CarnivoreMenu", -3000, -2900, kNoStatus, {}}, "upper bound"},
+        {{"P", "GoodPages", 4, "CarnivRtn_btn", "CarnivoreMenu", -200, -2900, badSuffix, {}}, "suffix"},
+        {{"P", "GoodPages", 4, "CarnivRtn_btn", "CarnivoreMenu", -200, -2900, badBounds, {}}, "upper bound"},
+        {{"P", "GoodPages", 4, "CarnivRtn_btn", "CarnivoreMenu", -200, -2900, kNoStatus, {}, ""}, "tracks frame"},
+        {{"P", "GoodPages", 4, "CarnivRtn_btn", "CarnivoreMenu", -200, -2900, stillButton, {}}, "scrolled status"},
     };
     for (const auto& c : cases) {
         EXPECT_THAT(std::string(rowProblem(c.row)), ::testing::HasSubstr(c.problem));
@@ -47,7 +49,7 @@ TEST(SpeciesPageRows, ARowWithAProblemIsRefusedNamingWhatIsWrong)
     }
     // A three-frame page needs no tracks label.
     const SpeciesPageRow threeFrames{
-        "P", "GoodPages", 3, "CarnivRtn_btn", "CarnivoreMenu", -200, -2900, nullptr, {}, ""};
+        "P", "GoodPages", 3, "CarnivRtn_btn", "CarnivoreMenu", -200, -2900, kNoStatus, {}, ""};
     EXPECT_EQ(rowProblem(threeFrames), "");
 
     EXPECT_EQ(panelProblem({"Panel_1", -250}), "");

@@ -11,8 +11,6 @@ namespace fg {
 
 namespace {
 
-constexpr std::int32_t kEase = 6;
-
 // A panel stands still; only its list of names scrolls.
 class CulturalPanel final : public Behaviour {
 public:

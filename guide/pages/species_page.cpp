@@ -1,7 +1,5 @@
 #include "guide/pages/species_page.hpp"
 
-#include "common/drag_scroller.hpp"
-
 #include <array>
 #include <iostream>
 #include <stdexcept>
@@ -10,8 +8,6 @@
 namespace fg {
 
 namespace {
-
-constexpr std::int32_t kEase = 6;
 
 // The three tabs every page has; four-frame pages add the tracks tab, whose frame the row names.
 struct Tab {
@@ -38,30 +34,23 @@ public:
         clip.addFrameScript(2, [this] {
             arrive();
             if (DisplayObject* desc = named("CoyoteDescDrag")) {
-                scroll2.setUp(clip_, *desc, kEase, row_.descUpper, row_.descLower);
+                scrollers_.scroll2.setUp(clip_, *desc, kEase, row_.descUpper, row_.descLower);
             }
         });
         clip.addFrameScript(3, [this] {
             arrive();
-            if (row_.status == nullptr) {
+            const PageStatus& status = row_.status;
+            if (!status.scrolls()) {
                 return;
             }
-            if (DisplayObject* status = named(row_.status->content)) {
-                statusScroller().setUp(clip_, *status, kEase, row_.status->upper, row_.status->lower);
+            if (DisplayObject* content = named(status.content)) {
+                (scrollers_.*status.state).setUp(clip_, *content, kEase, status.upper, status.lower);
             }
         });
         if (row.frames == 4) {
             clip.addFrameScript(4, [this] { arrive(); });
         }
     }
-
-    // One scroller per state suffix, as the pages name their state; a page uses the description's and at
-    // most one of the others.
-    DragScroller scroll2;
-    DragScroller scrollGBS;
-    DragScroller scroll2a;
-    DragScroller scrollNFS;
-    DragScroller scroll3;
 
 private:
     void arrive()
@@ -74,7 +63,7 @@ private:
     // it after their first three tabs.
     void wire()
     {
-        const bool returnFirst = row_.returnButton != "AmphibRtn_btn";
+        const bool returnFirst = row_.returnButton != kAmphibRtn;
         if (returnFirst) {
             wireReturn();
         }
@@ -105,21 +94,6 @@ private:
         }
     }
 
-    DragScroller& statusScroller()
-    {
-        const std::string_view s = row_.status->suffix;
-        if (s == "GBS") {
-            return scrollGBS;
-        }
-        if (s == "2a") {
-            return scroll2a;
-        }
-        if (s == "NFS") {
-            return scrollNFS;
-        }
-        return scroll3;
-    }
-
     DisplayObject* named(std::string_view name) const
     {
         DisplayObject* o = clip_.child(name);
@@ -138,6 +112,7 @@ private:
 
     Clip& clip_;
     const SpeciesPageRow& row_;
+    PageScrollers scrollers_;
 };
 
 ClassNeeds needsOf(const SpeciesPageRow& row)
@@ -162,10 +137,8 @@ ClassNeeds needsOf(const SpeciesPageRow& row)
         needs.objects.push_back({"", 1, std::string(name), button});
     }
     needs.objects.push_back({"", 2, "CoyoteDescDrag", clip});
-    if (row.status != nullptr) {
-        // The bat pages scroll a button where every other page scrolls a clip.
-        const unsigned kinds = row.status->content == "TownsendsDrag" ? clip | button : clip;
-        needs.objects.push_back({"", 3, std::string(row.status->content), kinds});
+    if (row.status.scrolls()) {
+        needs.objects.push_back({"", 3, std::string(row.status.content), row.status.button ? clip | button : clip});
     }
     return needs;
 }
