@@ -272,18 +272,20 @@ class Builder:
         return self.lib.button(f"BtnWide_{colour_key}_{slug(caption)}", caption, WIDE_W, h,
                                shades(COLOURS[colour_key]))
 
-    def list_geometry(self, n, upper, lower, bottom, row_max=72, gap=16, top=12):
-        """Row pitch and height of a list authored at its upper bound: there its first row shows under the title
-        bar, and at its lower bound its last row still ends on screen above `bottom`."""
-        span = bottom - 12 - lower - top
+    def list_geometry(self, n, upper, lower, bottom, row_max=72, gap=16, top=12, under=0):
+        """Row pitch, row height and background height of a list authored at its upper bound: there its first row
+        shows under the title bar; at its lower bound its last row, and the `under` units that each row keeps below
+        its button, end whole above `bottom`, and the background reaches `bottom`, so no strip of what lies under
+        the list shows at its end."""
+        span = bottom - 12 - lower - top - under
         pitch = (span + gap) // n
         row = pitch - gap
         if row > row_max:
             row = row_max
             pitch = (span - row) // (n - 1)
-        if lower + top + (n - 1) * pitch + row > bottom - 12 or pitch > bottom - upper:
+        if row < 40 or pitch < row + under or pitch > bottom - upper:
             raise GenError(f"a list of {n} rows does not fit between {upper} and {lower}")
-        return top, pitch, row, top + (n - 1) * pitch + row + 12
+        return top, pitch, row, bottom - lower
 
     # -- AppRoot
 

@@ -192,20 +192,22 @@ def pull_out(b, name, shut, open_frame, frames, returns, sheet_symbol, sheet_x, 
 # Visit branch
 
 def visit_list(b, upper, lower):
-    """The Visit list: the locator map and the seven areas, one wide button each, authored at its upper bound."""
+    """The Visit list: the locator map and the seven areas, one wide button each with a note under it, authored at
+    its upper bound."""
     lib = b.lib
     targets = ["MitigationLocator"] + sorted(a for a, _ in AREAS)
-    top, pitch, row, height = b.list_geometry(len(targets), upper, lower, STAGE_H)
+    about = {"MitigationLocator": "All seven areas on one map"}
+    notes = [lib.text(f"VisitNote_{slug(note)}", note, 18, WIDE_W, TEXT_SOFT, False, "center")
+             for note in (about.get(t, "Photo, description, wildlife and habitat") for t in targets)]
+    under = 8 + max(h for _, h in notes)
+    top, pitch, row, height = b.list_geometry(len(targets), upper, lower, STAGE_H, gap=under + 16, under=under)
     name = "MenuMainMitigation_1318"
     parts = [place(lib.box(STAGE_W, height, tint(COLOURS["neutral"])))]
-    about = {"MitigationLocator": "All seven areas on one map"}
-    for i, target in enumerate(targets):
+    for i, (target, (note, _)) in enumerate(zip(targets, notes)):
         y = top + i * pitch
         button = "Locator" if target == "MitigationLocator" else target
         parts.append(place(b.wide_button(target, "neutral", h=row), WIDE_X, y, button))
-        note = about.get(target, "Photo, description, wildlife and habitat")
-        t, _ = lib.text(f"VisitNote_{slug(note)}", note, 18, WIDE_W, TEXT_SOFT, False, "center")
-        parts.append(place(t, WIDE_X, y + row + 8))
+        parts.append(place(note, WIDE_X, y + row + 8))
     return lib.clip(name, parts)
 
 

@@ -254,7 +254,8 @@ def cultural_panel(b, panel, key, common, height, width=440):
     top = -PANEL_UPPER + head_h + 10
     if list_h < top + 100:
         raise GenError(f"panel {panel.panel_class}: its lower bound {panel.lower} leaves no room for names")
-    parts = [place(lib.box(width, list_h, tint(colour)))]
+    # At the lower bound the list's box reaches the foot of its window, under the room left below its last name.
+    parts = [place(lib.box(width, list_h + FOOT, tint(colour)))]
     pitch, y, i = 44, top, 0
     while y + pitch <= list_h - FOOT - 40:
         i += 1
