@@ -172,6 +172,69 @@ TEST(Screens, ScrolledListsSettleWithinTheirBounds)
     }
 }
 
+// The driver's `pos` of an object: its box in stage coordinates.
+Rect posOf(App& app, const std::string& path)
+{
+    const std::string out = app.run("pos " + path + "\n");
+    Rect r;
+    std::string word;
+    std::istringstream in(out);
+    if (!(in >> word >> r.x >> r.y >> r.w >> r.h) || word != "pos") {
+        ADD_FAILURE() << "pos " << path << ": " << out;
+    }
+    return r;
+}
+
+// A list dragged to its end rests with its last button, and whatever stands under that button, whole in the
+// list's window, and with its own background down to the window's foot: no strip of what lies beneath shows.
+TEST(Screens, AListDraggedToItsEndShowsItsLastButtonWholeAndNoStripBelowIt)
+{
+    struct Case {
+        std::string screen, list;
+        std::string above; // what covers the list down to the top of its window
+        std::string frame; // what the window's foot is the foot of; empty: the foot is at `foot`
+        double foot;
+    };
+    const std::vector<Case> cases = {{"BirdMenuB", "BirdMenuScroller", "TitleBar", "", 670}, // the class bar's top
+        {"RodentsMenu", "rodentMenu", "TitleBar", "", 800}, {"CarnivoreMenu", "carnivoreMenu", "TitleBar", "", 800},
+        {"DuckMenu", "DuckMenu", "TitleBar", "", 800}, {"SongbirdMenu", "SongBirdMenuScroller", "TitleBar", "", 800},
+        {"MitigationMenu", "MitigationMenu", "TitleBar", "", 800},
+        // A cultural panel's names slide under its heading, within its frame.
+        {"Bighorn", "SpeciesPage/BighornNameSlidercopy/SalamCult", "SpeciesPage/BighornNameSlidercopy/#3",
+            "SpeciesPage/BighornNameSlidercopy/#1", 0},
+        {"BlackCappedChickadee", "SpeciesPage/BCC/SalamCult", "SpeciesPage/BCC/#3", "SpeciesPage/BCC/#1", 0},
+        {"BullTrout", "SpeciesPage/BullTrout/SalamCult", "SpeciesPage/BullTrout/#3", "SpeciesPage/BullTrout/#1", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        App app;
+        app.arrive(c.screen);
+        const Rect top = posOf(app, c.above);
+        const double windowTop = top.y + top.h;
+        const double windowFoot = c.frame.empty() ? c.foot : posOf(app, c.frame).y + posOf(app, c.frame).h;
+        const double x = 240, middle = (windowTop + windowFoot) / 2, reach = (windowFoot - windowTop) / 2 - 10;
+        for (int i = 0; i < 16; ++i) {
+            app.flick(x, middle + reach, middle - reach);
+        }
+        const double end = app.object(c.list).y();
+        app.flick(x, middle + reach, middle - reach);
+        ASSERT_NEAR(app.object(c.list).y(), end, 0.5) << "the list rests at its lower bound";
+
+        const Rect background = posOf(app, c.list + "/#1");
+        // The list eases towards its bound, so it rests a small fraction of a unit short of it.
+        EXPECT_GE(background.y + background.h, windowFoot - 0.5) << "the list's background reaches the window's foot";
+        const auto& children = app.object<Clip>(c.list).children();
+        Rect last = posOf(app, c.list + "/#2");
+        for (std::size_t i = 3; i <= children.size(); ++i) {
+            const Rect r = posOf(app, c.list + "/#" + std::to_string(i));
+            if (r.y + r.h > last.y + last.h) {
+                last = r;
+            }
+        }
+        EXPECT_GE(last.y, windowTop) << "the last item is whole";
+        EXPECT_LE(last.y + last.h, windowFoot) << "the last item is whole";
+    }
+}
+
 TEST(Screens, APressedChoiceOfAScrolledListDragsItAndActsOnlyWhenReleasedOverIt)
 {
     App app;
