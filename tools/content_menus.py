@@ -9,7 +9,6 @@ import content_extras
 import content_pages
 from content_draw import (BACK, BODY_TOP, BOTTOM_BAR_FILL, CLASS_BAR_TOP, COLOURS, STAGE_H, STAGE_W, WHITE,
                           WIDE_W, WIDE_X, GenError, instance_of, place, shades, slug, tint)
-from content_rows import PAGE_ROWS, PANEL_ROWS
 from content_screens import (CHOICE_LISTS, CLASS_MENUS, CLASS_TITLES, GROUP_MENU_CLIPS, GROUPS, MENU_COVERS,
                              ROOT_FRAMES, SCROLLED, SMALL_CLASS_BUTTONS, SPECIES_PANELS, START_ANIMATION_FRAMES,
                              START_BUTTONS, APP_SUBTITLE, APP_TITLE)
@@ -184,10 +183,11 @@ def cover(b, cover_class):
 
 def species_page(b, group, label, page_class, common):
     """The page of a species screen, built from its row, with the panels that stand with it."""
-    if label not in PAGE_ROWS:
+    rows = b.m.rows
+    if label not in rows.pages:
         raise GenError(f"the species screen '{label}' has no page row")
-    panels = [p for p in PANEL_ROWS if p.screen == label]
+    panels = [p for p in rows.panels if p.screen == label]
     pullouts = [content_extras.names_panel(b, cls, common, group["cls"])
                 for cls, species, kind in SPECIES_PANELS if species == label and kind == "pullout"]
-    return content_pages.species_page(b, group, label, common, PAGE_ROWS[label], panels, pullouts)
+    return content_pages.species_page(b, group, label, common, rows.pages[label], panels, pullouts)
 

@@ -8,20 +8,9 @@ is tall enough that at its lower bound its last words are on screen: dragging sh
 
 import math
 import zlib
-from collections import namedtuple
 
 from content_draw import (BACK, COLOURS, GenError, PAGE_FILL, STAGE_H, STAGE_W, TEXT_DARK, TEXT_SOFT, WHITE, back_looks,
                           darker, instance_of, layer, num, place, shades, slug, text_width, tint)
-
-# The values that set one species page apart from the template, as the app's page rows give them.
-# desc: (upper, lower); status: (content, suffix, upper, lower) or None; song: button name or None.
-# Content-only notes: status_button, the scrolled status is a button rather than a clip; still_status, the name
-# of a status content that stands on the status frame and that no code moves (with status None).
-PageRow = namedtuple("PageRow", "page_class screen frames return_button return_label desc status song track_label "
-                     "status_button still_status", defaults=(None, "CoyoteTrack", False, None))
-
-# A cultural panel: its class, the species screen it stands with, and the lower bound of its list.
-PanelRow = namedtuple("PanelRow", "panel_class screen lower")
 
 PANEL_UPPER = -250  # the upper bound of every cultural panel's list
 
@@ -37,7 +26,7 @@ PART_PITCH = 260  # marker rows of a long text, so that no position of it shows 
 CALL_LENGTH = 2.5  # seconds
 RETURN_W = 270  # the return button, at the left of the title bar; the song button at its right
 
-# Where each PanelRow's panel stands: on its species page's overview frame, under the picture and the overview.
+# Where each cultural panel stands: on its species page's overview frame, under the picture and the overview.
 PANEL_MIN_H = 180
 
 

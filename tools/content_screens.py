@@ -6,7 +6,6 @@ screens of its group) and answers the builders' questions: a screen's frame, tit
 """
 
 from content_draw import GenError
-from content_rows import PANEL_ROWS
 
 ROOT_CLIP = "AppRoot"
 ROOT_FRAMES = 446
@@ -477,7 +476,8 @@ START_ANIMATION_FRAMES = 32
 # The screen model: labels, titles and where things lead
 
 class Model:
-    def __init__(self):
+    def __init__(self, rows):
+        self.rows = rows  # the app's species page and cultural panel rows (content_rows.Rows)
         self.labels = {}  # label -> frame
         self.titles = {}  # label -> the screen's name as a person would say it
         self.colour_of = {}  # label -> colour key
@@ -561,7 +561,7 @@ class Model:
             if label not in species:
                 raise GenError(f"the panel {panel} stands with '{label}', which is no species screen")
         cultural = {(panel, label) for panel, label, kind in SPECIES_PANELS if kind == "cultural"}
-        if cultural != {(p.panel_class, p.screen) for p in PANEL_ROWS}:
+        if cultural != {(p.panel_class, p.screen) for p in self.rows.panels}:
             raise GenError("the cultural panels of SPECIES_PANELS and of the page rows differ")
         if set(EXTRA_COVERS) != {g["label"] for g in GROUPS if not g["cover"]}:
             raise GenError("EXTRA_COVERS does not name exactly the group menus without a cover of their own")

@@ -6,6 +6,9 @@
     tools/gen_content.py --covers  print which menu cover stands on which group menu
     tools/gen_content.py --contrast [DIR]  print the contrast of each text colour on each fill it stands on
 
+The species pages' rows come from the built app (`--fieldguide PATH`, build/fieldguide by default), so build it
+first; ./dev test does.
+
 The output is the same bytes on every run: symbols are written one a file, keys in a fixed order, 2-space
 indented. Files in content/library/ that the generator no longer makes are removed.
 
@@ -15,7 +18,7 @@ Only the clips whose behaviour the app implements carry a class. The generator i
 
     content_draw.py     the look, text measuring, the symbol library and the parts many screens share
     content_screens.py  the screen map: labels, frames, titles, menus, lists and scroll bounds
-    content_rows.py     the species pages' and cultural panels' rows, as the app's page tables give them
+    content_rows.py     the species pages' and cultural panels' rows, read from the built app's --dump-rows
     content_menus.py    start screens, field-guide, class and group menus, choice lists, options panel
     content_pages.py    the species page template and the cultural panels
     content_extras.py   the Visit, Observe, Activities and cultural-notes branches and the pull-out panels
@@ -31,20 +34,23 @@ from pathlib import Path
 import content_contrast
 import content_extras
 import content_menus
+import content_rows
 from content_draw import BACKGROUND, FPS, STAGE_H, STAGE_W, Builder, GenError
-from content_rows import PAGE_ROWS, PANEL_ROWS
 from content_screens import CHOICE_LISTS, GROUP_MENU_CLIPS, GROUPS, MENU_COVERS, ROOT_CLIP, ROOT_FRAMES, Model
 
 ROOT = Path(__file__).resolve().parent.parent
 CONTENT = ROOT / "content"
+FIELDGUIDE = ROOT / "build" / "fieldguide"  # where ./dev builds the app, which gives the page rows
 
-# The clips whose behaviour the app implements; only these carry a "class".
-IMPLEMENTED = ({ROOT_CLIP} | content_menus.IMPLEMENTED | content_extras.IMPLEMENTED
-               | {row.page_class for row in PAGE_ROWS.values()} | {p.panel_class for p in PANEL_ROWS})
+
+def implemented(model):
+    """The clips whose behaviour the app implements; only these carry a "class"."""
+    return ({ROOT_CLIP} | content_menus.IMPLEMENTED | content_extras.IMPLEMENTED
+            | {row.page_class for row in model.rows.pages.values()} | {p.panel_class for p in model.rows.panels})
 
 
 def build(model):
-    b = Builder(model, IMPLEMENTED)
+    b = Builder(model, implemented(model))
     content_menus.start_screens(b)
     content_menus.field_guide_menu(b)
     content_menus.class_menus(b)
@@ -84,8 +90,8 @@ def check(b):
                         problems.append(f"{name}: instance '{p['name']}' placed twice on frame {max(a, other[0])}")
                 spans.setdefault(p["name"], []).append((a, z))
     classed = {n for n, body in lib.items() if "class" in body}
-    if classed != IMPLEMENTED:
-        problems.append(f"classes made {sorted(classed ^ IMPLEMENTED)} differ from the implemented set")
+    if classed != b.lib.implemented:
+        problems.append(f"classes made {sorted(classed ^ b.lib.implemented)} differ from the implemented set")
     for cls in list(GROUP_MENU_CLIPS) + list(MENU_COVERS) + list(CHOICE_LISTS):
         if cls not in lib:
             problems.append(f"no symbol for clip class '{cls}'")
@@ -183,11 +189,13 @@ def main(argv):
     mode.add_argument("--contrast", nargs="?", const=CONTENT, type=Path, metavar="DIR",
                       help="print the contrast of each text colour on each fill it stands on in a content folder "
                            "(content/ by default), lowest first")
+    parser.add_argument("--fieldguide", type=Path, default=FIELDGUIDE, metavar="PATH",
+                        help="the built app, whose --dump-rows gives the page rows (default: build/fieldguide)")
     args = parser.parse_args(argv)
     if args.contrast:
         return print_contrast(args.contrast)
     try:
-        model = Model()
+        model = Model(content_rows.load(args.fieldguide))
         if args.covers:
             print_covers(model)
             return 0
