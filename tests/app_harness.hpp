@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <source_location>
 #include <sstream>
 #include <string>
 
@@ -111,8 +110,7 @@ public:
     }
 
     // The object at a path, as a T; a path that finds none fails the test with the driver's error and ends it.
-    template <typename T = DisplayObject>
-    T& object(const std::string& path, std::source_location where = std::source_location::current())
+    template <typename T = DisplayObject> T& object(const std::string& path, Where where = Where::current())
     {
         return objectAt<T>(stage_, path, where);
     }

@@ -54,7 +54,7 @@ struct World {
 
     // The object at a path, as a T; a path that finds none fails the test and ends it.
     template <typename T = DisplayObject>
-    [[nodiscard]] T& object(std::string_view path, std::source_location where = std::source_location::current()) const
+    [[nodiscard]] T& object(std::string_view path, testing::Where where = testing::Where::current()) const
     {
         return objectAt<T>(*stage, path, where);
     }

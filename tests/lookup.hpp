@@ -9,21 +9,30 @@
 
 #include <gtest/gtest.h>
 
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
 namespace fg::testing {
 
+// The caller's file and line, taken where a default argument is filled in. Clang 14 with this standard
+// library has no std::source_location; these builtins do the same on both compilers.
+struct Where {
+    static constexpr Where current(const char* file = __builtin_FILE(), int line = __builtin_LINE())
+    {
+        return {file, line};
+    }
+    const char* file;
+    int line;
+};
+
 // Records a fatal failure at the caller's line and ends the running test. GoogleTest takes the exception as a
 // failure already reported and goes on with the next test.
-[[noreturn]] inline void failTest(const std::string& message, const std::source_location& where)
+[[noreturn]] inline void failTest(const std::string& message, const Where& where)
 {
-    const int line = static_cast<int>(where.line());
-    GTEST_MESSAGE_AT_(where.file_name(), line, message.c_str(), ::testing::TestPartResult::kFatalFailure);
+    GTEST_MESSAGE_AT_(where.file, where.line, message.c_str(), ::testing::TestPartResult::kFatalFailure);
     throw ::testing::AssertionException(
-        ::testing::TestPartResult(::testing::TestPartResult::kFatalFailure, where.file_name(), line, message.c_str()));
+        ::testing::TestPartResult(::testing::TestPartResult::kFatalFailure, where.file, where.line, message.c_str()));
 }
 
 template <typename T> constexpr const char* kindWord()
@@ -39,7 +48,7 @@ template <typename T> constexpr const char* kindWord()
 
 // The object at a driver path (see docs/driver.md), as a T: a Clip, a Button or any DisplayObject.
 template <typename T = DisplayObject>
-T& objectAt(const Stage& stage, std::string_view path, std::source_location where = std::source_location::current())
+T& objectAt(const Stage& stage, std::string_view path, Where where = Where::current())
 {
     std::string error;
     DisplayObject* o = findObject(stage, path, error);
