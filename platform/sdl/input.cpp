@@ -2,6 +2,8 @@
 
 #include "platform/display/keys.hpp"
 
+#include <string_view>
+
 namespace fg {
 
 namespace {
@@ -91,16 +93,29 @@ InputAction InputMapper::translate(const SDL_Event& event, const Viewport& viewp
         return pointer(Kind::PointerMove, px, py, viewport);
     }
     case SDL_KEYDOWN:
+        textKey_ = event.key.keysym.sym;
+        textHeard_ = event.key.repeat != 0 || stageKeyCode(textKey_) == kTypedKeyCode;
         // A held key repeats its press; the app hears it once.
         if (event.key.repeat != 0 || event.key.keysym.sym == SDLK_UNKNOWN) {
             return {};
         }
         return {Kind::KeyDown, 0, 0, stageKeyCode(event.key.keysym.sym)};
     case SDL_KEYUP:
+        if (event.key.keysym.sym == textKey_) {
+            textKey_ = SDLK_UNKNOWN;
+            textHeard_ = false;
+        }
         if (event.key.keysym.sym == SDLK_UNKNOWN) {
             return {};
         }
         return {Kind::KeyUp, 0, 0, stageKeyCode(event.key.keysym.sym)};
+    case SDL_TEXTINPUT:
+        // Text comes just after the press of its key, or alone from an input method.
+        if (textHeard_ || std::string_view(event.text.text) != "_") {
+            return {};
+        }
+        textHeard_ = true;
+        return {Kind::KeyPress, 0, 0, kTypedKeyCode};
     default: return {};
     }
 }

@@ -12,16 +12,34 @@ namespace fg {
 // device's menu key become kMenuKeyCode, every other key keeps its SDL keycode.
 int stageKeyCode(SDL_Keycode key);
 
+// Key code 95 is typed as `_`, which most layouts put on a shifted key whose own code is another;
+// the typed character reaches the stage as 95 too.
+inline constexpr int kTypedKeyCode = '_';
+
 // What one window event asks of the app.
 struct InputAction {
-    enum class Kind { None, PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Quit, Resized, Redraw, Reset };
+    // KeyPress: a typed character, a press and release of its code at once.
+    enum class Kind {
+        None,
+        PointerDown,
+        PointerMove,
+        PointerUp,
+        KeyDown,
+        KeyUp,
+        KeyPress,
+        Quit,
+        Resized,
+        Redraw,
+        Reset
+    };
     Kind kind = Kind::None;
     double x = 0, y = 0; // stage coordinates, for the pointer
     int code = 0; // for keys
 };
 
 // Turns window events into stage input: the left mouse button or one finger is the pointer,
-// positions come back from window points to stage coordinates.
+// positions come back from window points to stage coordinates; keys keep their layout's code, and a
+// typed `_` is key 95 once, whether or not its key's own code is 95.
 class InputMapper {
 public:
     // windowW and windowH are the window's size in points, which mouse events use; the viewport is
@@ -33,6 +51,10 @@ public:
 private:
     std::optional<SDL_FingerID> finger_;
     bool mouseHeld_ = false;
+    // The key pressed last, whose press the next text comes from, and whether that press has been
+    // heard as code 95 already (the layout's own `_` key, a repeat, or its text counted once).
+    SDL_Keycode textKey_ = SDLK_UNKNOWN;
+    bool textHeard_ = false;
 };
 
 } // namespace fg

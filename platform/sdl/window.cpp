@@ -224,6 +224,12 @@ bool WindowRun::handle(const SDL_Event& event)
             stage_.keyUp(a.code);
         }
         break;
+    case Kind::KeyPress:
+        if (live) {
+            stage_.keyDown(a.code);
+            stage_.keyUp(a.code);
+        }
+        break;
     }
     return true;
 }
@@ -372,7 +378,8 @@ int runWindow(const std::shared_ptr<const Library>& library, const Registry& reg
         std::cerr << "fieldguide: cannot draw in the window: " << SDL_GetError() << '\n';
         return 1;
     }
-    SDL_StopTextInput();
+    // Text input is on so that a typed `_` reaches the app as key 95 whatever the keyboard's layout.
+    SDL_StartTextInput();
     WindowRun run(window.get(), renderer.get(), library, registry, options, std::move(script));
     return run.run();
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace fg {
 namespace {
 
@@ -46,6 +48,14 @@ SDL_Event key(Uint32 type, SDL_Keycode sym, Uint8 repeat = 0)
     e.type = type;
     e.key.keysym.sym = sym;
     e.key.repeat = repeat;
+    return e;
+}
+
+SDL_Event typed(const char* text)
+{
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, text, sizeof e.text.text);
     return e;
 }
 
@@ -112,6 +122,66 @@ TEST_F(InputTest, MenuKeysBecomeTheDeviceMenuKeyAndOthersKeepTheirCode)
         const InputAction up = send(key(SDL_KEYUP, c.sym));
         EXPECT_EQ(up.kind, Kind::KeyUp) << SDL_GetKeyName(c.sym);
         EXPECT_EQ(up.code, c.code) << SDL_GetKeyName(c.sym);
+    }
+}
+
+// What the options panel sees of a sequence of events: each press of code 95 ends once, on its release or
+// as a typed character, and every other key still arrives with its layout's code.
+TEST_F(InputTest, ATypedUnderscoreIsKey95OnceWhateverTheLayout)
+{
+    struct Case {
+        const char* about;
+        std::vector<SDL_Event> events;
+        int presses95;
+        std::vector<int> otherCodes; // the codes of the other keys' presses and releases, in order
+    };
+    const SDL_Keycode shift = SDLK_LSHIFT;
+    const int shiftCode = static_cast<int>(SDLK_LSHIFT);
+    const Case cases[] = {
+        {"Shift and the minus key, as on most layouts",
+            {key(SDL_KEYDOWN, shift), key(SDL_KEYDOWN, SDLK_MINUS), typed("_"), key(SDL_KEYUP, SDLK_MINUS),
+                key(SDL_KEYUP, shift)},
+            1, {shiftCode, '-', '-', shiftCode}},
+        {"a layout whose own key is 95 also types `_`",
+            {key(SDL_KEYDOWN, SDLK_UNDERSCORE), typed("_"), key(SDL_KEYUP, SDLK_UNDERSCORE)}, 1, {}},
+        {"a held key types its repeats without pressing again",
+            {key(SDL_KEYDOWN, SDLK_MINUS), typed("_"), key(SDL_KEYDOWN, SDLK_MINUS, 1), typed("_"),
+                key(SDL_KEYDOWN, SDLK_MINUS, 1), typed("_"), key(SDL_KEYUP, SDLK_MINUS)},
+            1, {'-', '-'}},
+        {"two presses, two toggles",
+            {key(SDL_KEYDOWN, SDLK_MINUS), typed("_"), key(SDL_KEYUP, SDLK_MINUS), key(SDL_KEYDOWN, SDLK_MINUS),
+                typed("_"), key(SDL_KEYUP, SDLK_MINUS)},
+            2, {'-', '-', '-', '-'}},
+        {"text from an input method, with no key of its own", {typed("_")}, 1, {}},
+        {"other text is no key", {key(SDL_KEYDOWN, SDLK_a), typed("a"), typed("__"), key(SDL_KEYUP, SDLK_a)}, 0,
+            {'a', 'a'}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.about);
+        InputMapper mapper;
+        int presses95 = 0, held95 = 0;
+        std::vector<int> others;
+        for (const SDL_Event& e : c.events) {
+            const InputAction a = mapper.translate(e, viewport_, 500, 400);
+            if (a.code != 95) {
+                if (a.kind == Kind::KeyDown || a.kind == Kind::KeyUp) {
+                    others.push_back(a.code);
+                }
+                continue;
+            }
+            if (a.kind == Kind::KeyPress) {
+                EXPECT_EQ(held95, 0) << "a typed `_` while the key 95 is held";
+                ++presses95;
+            } else if (a.kind == Kind::KeyDown) {
+                ++held95;
+            } else if (a.kind == Kind::KeyUp) {
+                EXPECT_EQ(held95--, 1);
+                ++presses95;
+            }
+        }
+        EXPECT_EQ(presses95, c.presses95);
+        EXPECT_EQ(held95, 0);
+        EXPECT_EQ(others, c.otherCodes);
     }
 }
 
