@@ -8,10 +8,13 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace fg {
@@ -125,6 +128,45 @@ TEST(DesktopBrowser, AddressArrivesAsOneArgumentUnchanged)
         got << in.rdbuf();
         EXPECT_EQ(got.str(), "1\n" + address + "\n");
     }
+}
+
+// With no browser installed the opener complains at length and fails: none of it reaches the terminal, and the
+// app's one line about it comes as soon as the opener has ended, from a poll that never waits for it.
+TEST(DesktopBrowser, AFailingOpenerIsSilencedAndReportedInOneLineOnceItEnds)
+{
+    TempDir dir;
+    const fs::path script = dir.path() / "xdg-open";
+    {
+        std::ofstream s(script);
+        s << "#!/bin/sh\nsleep 0.3\n";
+        for (int i = 1; i <= 17; ++i) {
+            s << "echo 'opener: line " << i << "'\necho 'opener: error " << i << "' >&2\n";
+        }
+        s << "exit 3\n";
+    }
+    fs::permissions(script, fs::perms::owner_all);
+    const char* path = std::getenv("PATH");
+    const std::string saved = path != nullptr ? path : "";
+    setenv("PATH", (dir.path().string() + ":" + saved).c_str(), 1);
+
+    DesktopBrowser browser; // finds the opener by its name on PATH, as it finds xdg-open
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    browser.open("https://example.org/form", "_blank");
+    const int atOnce = browser.poll();
+    int ended = 0;
+    for (int i = 0; i < 500 && ended == 0; ++i) { // at most 10 s
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ended = browser.poll();
+    }
+    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string err = testing::internal::GetCapturedStderr();
+    setenv("PATH", saved.c_str(), 1);
+
+    EXPECT_EQ(atOnce, 0) << "the poll does not wait for an opener that is still running";
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(err, "fieldguide: cannot open https://example.org/form: xdg-open ended with code 3\n");
 }
 
 } // namespace

@@ -325,6 +325,8 @@ int WindowRun::run()
             return bench();
         }
         present();
+        // An outside link's opener that has failed says so now, not at the next link or at exit.
+        desktop_.poll();
         if (exitAfterFirstFrame) {
             return 0;
         }

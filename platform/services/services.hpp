@@ -16,7 +16,9 @@ public:
     virtual void open(const std::string& url, const std::string& window) = 0;
 };
 
-// Starts xdg-open with the address as its one argument, through no shell.
+// Starts xdg-open with the address as its one argument, through no shell, its input and output on
+// /dev/null so that nothing it says reaches the app's terminal. An opener that fails is reported in
+// one line, by the poll after it ends.
 class DesktopBrowser final : public Browser {
 public:
     explicit DesktopBrowser(std::string program = "xdg-open")
@@ -28,10 +30,17 @@ public:
     DesktopBrowser& operator=(const DesktopBrowser&) = delete;
     void open(const std::string& url, const std::string& window) override;
 
+    // Reports the openers that have ended, without waiting for the others; the window calls it every
+    // frame. Returns how many ended.
+    int poll();
+
 private:
-    void reap(bool wait);
+    struct Child {
+        pid_t pid;
+        std::string url;
+    };
     std::string program_;
-    std::vector<pid_t> children_;
+    std::vector<Child> children_;
 };
 
 // Keeps every address opened, for tests and the driver, and hands it on where there is a browser.
