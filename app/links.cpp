@@ -34,11 +34,8 @@ std::string webMapAddress()
 
 std::string reportFormAddress()
 {
-    std::string_view server = settings::kAppsServer;
-    while (!server.empty() && server.back() == '/') {
-        server.remove_suffix(1);
-    }
-    return std::string(server) + "/Submit/index.php";
+    // Configuring refuses an apps server with a path, so its origin is all of it but a trailing slash.
+    return std::string(origin(settings::kAppsServer)) + "/Submit/index.php";
 }
 
 } // namespace fg

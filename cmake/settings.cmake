@@ -1,8 +1,15 @@
 # The app's outside addresses and its map centre, fixed at build time.
 set(FG_HOME_PAGE "https://www.example.org/" CACHE STRING "The maker's home page")
 set(FG_WEB_MAP "https://maps.google.com/" CACHE STRING "Web map service that understands the query z, t, ll")
-set(FG_MAP_LATITUDE "49.00000" CACHE STRING "Latitude of the map centre, decimal degrees")
-set(FG_MAP_LONGITUDE "-117.50000" CACHE STRING "Longitude of the map centre, decimal degrees")
+# The default centre is a placeholder that shows open sea and names no place; a deployment sets its area's centre.
+set(FG_MAP_LATITUDE "0.00000" CACHE STRING "Latitude of the map centre, decimal degrees")
+set(FG_MAP_LONGITUDE "0.00000" CACHE STRING "Longitude of the map centre, decimal degrees")
+# A build folder configured before the placeholder came in holds the stand-in centre it had then; it moves to the
+# placeholder, as a new folder would, so that its tests see the default that the sources expect.
+if(FG_MAP_LATITUDE STREQUAL "49.00000" AND FG_MAP_LONGITUDE STREQUAL "-117.50000")
+  set_property(CACHE FG_MAP_LATITUDE PROPERTY VALUE "0.00000")
+  set_property(CACHE FG_MAP_LONGITUDE PROPERTY VALUE "0.00000")
+endif()
 set(FG_APPS_SERVER "https://www.example.org" CACHE STRING "The maker's apps server, which serves /Submit/index.php")
 
 foreach(var FG_HOME_PAGE FG_WEB_MAP FG_APPS_SERVER)
@@ -10,6 +17,13 @@ foreach(var FG_HOME_PAGE FG_WEB_MAP FG_APPS_SERVER)
     message(FATAL_ERROR "${var} must be an http or https address, not \"${${var}}\"")
   endif()
 endforeach()
+
+# The report form's path is the app's own, so the apps server is named without one: a path given there would
+# otherwise be dropped without a word.
+if(NOT FG_APPS_SERVER MATCHES "^https?://[^/]+/?$")
+  message(FATAL_ERROR
+    "FG_APPS_SERVER must name the server alone (scheme://host[:port]), with no path, not \"${FG_APPS_SERVER}\"")
+endif()
 
 foreach(var FG_MAP_LATITUDE FG_MAP_LONGITUDE)
   if(NOT "${${var}}" MATCHES "^-?[0-9]+(\\.[0-9]+)?$")

@@ -344,9 +344,9 @@ TEST(OutsideLinks, EachButtonOpensItsAddressOnceWithItsWindowName)
     app.click("//Observ_btn");
     app.click("//maps_btn");
     EXPECT_EQ(app.run("opened\nscreen\n"),
-        "open - https://maps.google.com/?z=11&t=k&ll=49.00000,-117.50000\n"
+        "open - https://maps.google.com/?z=11&t=k&ll=0.00000,0.00000\n"
         "open _blank https://www.example.org/Submit/index.php\n"
-        "open - https://maps.google.com/?z=11&t=k&ll=49.00000,-117.50000\n"
+        "open - https://maps.google.com/?z=11&t=k&ll=0.00000,0.00000\n"
         "opened 3\nscreen Observation 421\n");
     app.click("//coverRtn_btn");
     app.click("//GoToVTRC");

@@ -292,7 +292,7 @@ TEST(PullOutPanels, TheOpenObservationHelpScrollsWithinItsBoundsAndComesBackShut
     app.show("Observation");
     EXPECT_EQ(app.object<Clip>("HowToMapObsSlider").currentFrame(), 1);
     app.click("//maps_btn");
-    EXPECT_EQ(app.run("opened\n"), "open - https://maps.google.com/?z=11&t=k&ll=49.00000,-117.50000\nopened 1\n");
+    EXPECT_EQ(app.run("opened\n"), "open - https://maps.google.com/?z=11&t=k&ll=0.00000,0.00000\nopened 1\n");
 }
 
 TEST(TextScrollers, BothTextsSettleWithinTheirBoundsAndSilenceNothing)

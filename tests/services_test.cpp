@@ -105,7 +105,7 @@ TEST(DesktopBrowser, AddressArrivesAsOneArgumentUnchanged)
 {
     const std::vector<std::string> addresses{
         "https://example.org/Submit/index.php",
-        "https://maps.example.org/?z=11&t=k&ll=49.0,-117.5",
+        "https://maps.example.org/?z=11&t=k&ll=0.0,0.0",
         "https://example.org/a b?q=\"quoted\"&r='single';rm -rf /tmp/nothing $(id) `id` | cat",
     };
     for (const auto& address : addresses) {
