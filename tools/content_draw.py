@@ -226,9 +226,10 @@ def shades(colour):
 
 def back_looks(colour):
     """The looks of a white button with a caption in the screen's colour, as (fills, caption colours): under the
-    pointer and pressed it fills with the colour and its caption turns white, which keeps the caption legible."""
+    pointer and pressed it takes the darker shades of that colour and its caption turns white, which keeps the
+    caption legible and the button apart from the title bar of the screen's colour that it stands on."""
     _, over, down = shades(colour)
-    return (WHITE, colour, over), (colour, WHITE, WHITE)
+    return (WHITE, over, down), (colour, WHITE, WHITE)
 
 
 
