@@ -2,9 +2,7 @@
 
 #include "app/app_root.hpp"
 #include "app/menus/bird_id.hpp"
-#include "app/menus/choice_list.hpp"
-#include "app/menus/group_menu.hpp"
-#include "app/menus/menu_cover.hpp"
+#include "app/menus/menu_choices.hpp"
 #include "app/menus/start_menu.hpp"
 #include "extras/extras.hpp"
 #include "guide/guide.hpp"
@@ -15,12 +13,10 @@ void registerApp(Registry& registry)
 {
     registerAppRoot(registry);
     registerStartMenus(registry);
-    registerGroupMenus(registry);
-    registerMenuCovers(registry);
+    registerChoiceClips(registry, kMenuChoiceRows);
     registerBirdId(registry);
-    registerChoiceLists(registry);
-    for (auto tablesOf : kEveryClassPageTables) {
-        registerPageTables(registry, tablesOf());
+    for (const PageTables* tables : kEveryClassPageTables) {
+        registerPageTables(registry, *tables);
     }
     registerExtras(registry);
 }

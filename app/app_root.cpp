@@ -1,20 +1,14 @@
 #include "app/app_root.hpp"
 
 #include "app/links.hpp"
+#include "common/named_child.hpp"
 #include "platform/display/stage.hpp"
-
-#include <iostream>
 
 namespace fg {
 
 namespace {
 
 constexpr int kRootFrames = 446;
-
-void missing(const ScreenRow& row, std::string_view object)
-{
-    std::cerr << "warning: screen \"" << row.label << "\" (frame " << row.frame << ") has no '" << object << "'\n";
-}
 
 } // namespace
 
@@ -36,30 +30,26 @@ void AppRoot::arrive(const ScreenRow& row)
         stopAllSounds(clip_);
     }
     for (const Attachment& a : row.attachments) {
-        attach(a, row);
+        attach(a);
     }
 }
 
-void AppRoot::attach(const Attachment& a, const ScreenRow& row)
+void AppRoot::attach(const Attachment& a)
 {
     switch (a.act) {
     case Act::HideOptions: options_.hide(); return;
     case Act::MenuKey: options_.listenForMenuKey(); return;
     case Act::Scroll: {
-        DisplayObject* content = clip_.child(a.object);
-        if (content == nullptr) {
-            missing(row, a.object);
-            return;
+        if (DisplayObject* content = namedChild(clip_, a.object)) {
+            (scrollers_.*a.scroll.state).setUp(clip_, *content, a.scroll.ease, a.scroll.upper, a.scroll.lower);
         }
-        (scrollers_.*a.scroll.state).setUp(clip_, *content, a.scroll.ease, a.scroll.upper, a.scroll.lower);
         return;
     }
     default: break;
     }
 
-    auto* button = clip_.childAs<Button>(a.object);
+    auto* button = namedButton(clip_, a.object);
     if (button == nullptr) {
-        missing(row, a.object);
         return;
     }
     // The row's address keys the handler: the same button wired on every visit acts once per click.
@@ -100,12 +90,8 @@ void registerAppRoot(Registry& registry)
             if (a.act == Act::MenuKey || a.act == Act::HideOptions) {
                 continue;
             }
-            unsigned kinds = kindBit(SymbolKind::Button);
-            if (a.act == Act::Scroll) {
-                kinds = kindBit(SymbolKind::Clip) | kindBit(SymbolKind::Button);
-            } else if (a.act == Act::HideOptions) {
-                kinds = kindBit(SymbolKind::Clip);
-            }
+            const unsigned kinds = a.act == Act::Scroll ? kindBit(SymbolKind::Clip) | kindBit(SymbolKind::Button)
+                                                        : kindBit(SymbolKind::Button);
             needs.objects.push_back({"", row.frame, std::string(a.object), kinds});
         }
     }

@@ -41,7 +41,7 @@ enum class Act : std::uint8_t {
 
 struct ScrollUse {
     DragScroller AppRootScrollers::*state = nullptr;
-    std::int32_t ease = 6;
+    std::int32_t ease = kEase;
     std::int32_t upper = 0;
     std::int32_t lower = 0;
 };
@@ -71,7 +71,7 @@ public:
 
 private:
     void arrive(const ScreenRow& row);
-    void attach(const Attachment& a, const ScreenRow& row);
+    void attach(const Attachment& a);
 
     Clip& clip_;
     AppRootScrollers scrollers_;

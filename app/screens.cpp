@@ -6,6 +6,9 @@ namespace {
 
 using S = AppRootScrollers;
 
+// The carnivore, duck and Visit lists ease more slowly than every other content.
+constexpr std::int32_t kSlowEase = 10;
+
 Attachment go(std::string_view button, ScreenLabel label)
 {
     return {Act::GoTo, button, label, {}};
@@ -65,7 +68,7 @@ ScreenRow area(ScreenLabel label, int frame)
 ScreenRow activity(ScreenLabel label, int frame, std::string_view panel, DragScroller S::*state, std::int32_t upper,
     std::int32_t lower)
 {
-    return screen(label, frame, true, {go("MitMenuRtn_btn", "Activities"), scroll(panel, state, 6, upper, lower)});
+    return screen(label, frame, true, {go("MitMenuRtn_btn", "Activities"), scroll(panel, state, kEase, upper, lower)});
 }
 
 constexpr bool kQuiet = false;
@@ -86,7 +89,7 @@ std::vector<ScreenRow> makeTable()
         screen("ReptileMenu", 20, kSilence, {toAmphibians(), toFish(), toBirds(), toMammals()}),
         screen("FishMenu", 25, kSilence, {toReptiles(), toBirds(), toAmphibians(), toMammals()}),
         screen("BirdMenuB", 30, kSilence,
-            {scroll("BirdMenuScroller", &S::scrollBrd, 6, 175, -700), toReptiles(), toFish(), toAmphibians(),
+            {scroll("BirdMenuScroller", &S::scrollBrd, kEase, 175, -700), toReptiles(), toFish(), toAmphibians(),
                 toMammals()}),
         screen("MammalMenu", 36, kSilence, {toReptiles(), toFish(), toBirds(), toAmphibians()}),
 
@@ -119,7 +122,7 @@ std::vector<ScreenRow> makeTable()
         species("WesternFenceLizard", 86, kQuiet),
 
         // Mammals.
-        screen("RodentsMenu", 89, kSilence, {scroll("rodentMenu", &S::scrollRod, 6, 220, -300)}),
+        screen("RodentsMenu", 89, kSilence, {scroll("rodentMenu", &S::scrollRod, kEase, 220, -300)}),
         species("HouseMousePages", 90, kQuiet),
         species("DeerMousePages", 91, kQuiet),
         species("MeadowVolePages", 92, kQuiet),
@@ -144,7 +147,7 @@ std::vector<ScreenRow> makeTable()
         species("Elk", 117, kQuiet),
         species("Moose", 118, kQuiet),
         species("Bighorn", 119, kQuiet),
-        screen("CarnivoreMenu", 123, kSilence, {scroll("carnivoreMenu", &S::scroll, 10, 250, -400)}),
+        screen("CarnivoreMenu", 123, kSilence, {scroll("carnivoreMenu", &S::scroll, kSlowEase, 250, -400)}),
         species("CoyotePages", 124, kQuiet),
         species("RedFoxPages", 125, kQuiet),
         species("GrizzlyBearPages", 126, kQuiet),
@@ -160,7 +163,7 @@ std::vector<ScreenRow> makeTable()
         species("Wolf", 136, kQuiet),
 
         // Birds. The duck pages silence themselves; every other bird screen silences on arrival too.
-        screen("DuckMenu", 151, kSilence, {scroll("DuckMenu", &S::scrollDuck, 10, 250, -550)}),
+        screen("DuckMenu", 151, kSilence, {scroll("DuckMenu", &S::scrollDuck, kSlowEase, 250, -550)}),
         species("TundraSwan", 152, kQuiet),
         species("Trumpeter", 153, kQuiet),
         species("CanadaGoose", 154, kQuiet),
@@ -227,7 +230,7 @@ std::vector<ScreenRow> makeTable()
         species("Pileated", 231, kSilence),
         screen("KingfisherMenu", 235, kSilence, {go("SapsuckerChoiceBtn", "Kingfisher")}),
         species("Kingfisher", 236, kSilence),
-        screen("SongbirdMenu", 239, kSilence, {scroll("SongBirdMenuScroller", &S::scrollSngBrd, 6, 220, -1500)}),
+        screen("SongbirdMenu", 239, kSilence, {scroll("SongBirdMenuScroller", &S::scrollSngBrd, kEase, 220, -1500)}),
         species("WillowFlycatcher", 240, kSilence),
         species("EasternKingbird", 241, kSilence),
         species("TreeSwallow", 242, kSilence),
@@ -281,7 +284,7 @@ std::vector<ScreenRow> makeTable()
         screen("ClimateChange", 343, kQuiet, {go("ReturnToStart", "FieldGuideMenu")}),
         screen("RiparianAreas", 346, kQuiet, {go("ReturnToStart", "FieldGuideMenu")}),
         screen("MitigationMenu", 359, kSilence,
-            {scroll("MitigationMenu", &S::scroll3, 10, 300, -300), go("coverRtn_btn", "StartMenu2")}),
+            {scroll("MitigationMenu", &S::scroll3, kSlowEase, 300, -300), go(kCoverRtn, "StartMenu2")}),
         screen("MitigationLocator", 360, kQuiet, {go("MitMenuRtn_btn", "MitigationMenu")}),
         area("LLB1", 364),
         area("LLB2", 365),
@@ -291,15 +294,15 @@ std::vector<ScreenRow> makeTable()
         area("LFR2", 369),
         area("LFR1", 370),
         // Page 2 of each guide keeps page 1's return, the same object across both frames.
-        screen("TovashPronounce1", 383, kQuiet, {toFrame1("coverRtn_btn")}),
+        screen("TovashPronounce1", 383, kQuiet, {toFrame1(kCoverRtn)}),
         screen("TovashPronounce2", 384, kQuiet),
-        screen("HedrPronounce1", 388, kQuiet, {toFrame1("coverRtn_btn")}),
+        screen("HedrPronounce1", 388, kQuiet, {toFrame1(kCoverRtn)}),
         screen("HedrPronounce2", 389, kQuiet),
         screen("Observation", 421, kSilence,
-            {go("coverRtn_btn", "StartMenu2"), open(Act::WebMap, "maps_btn"), open(Act::ReportForm, "Observ_btn")}),
+            {go(kCoverRtn, "StartMenu2"), open(Act::WebMap, "maps_btn"), open(Act::ReportForm, "Observ_btn")}),
         screen("Activities", 439, kSilence,
             {go("Count", "Count"), go("Tracks", "Tracks"), go("Adopt", "Adopt"), go("Tovash", "Tovash"),
-                go("coverRtn_btn", "StartMenu2"), go("Journal", "Journal"), go("Fun", "Fun")}),
+                go(kCoverRtn, "StartMenu2"), go("Journal", "Journal"), go("Fun", "Fun")}),
         activity("Count", 441, "SpeciesCount", &S::scrollllb1a, 200, -1200),
         activity("Tracks", 442, "TrackID", &S::scrollTrack, 200, -950),
         activity("Adopt", 443, "AdoptArea", &S::scrollAdopt, 300, -750),

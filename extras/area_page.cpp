@@ -1,44 +1,24 @@
 #include "extras/area_page.hpp"
 
 #include "common/drag_scroller.hpp"
+#include "common/family.hpp"
+#include "common/named_child.hpp"
 #include "common/screen.hpp"
-
-#include <cstdint>
-#include <iostream>
-#include <optional>
-#include <string_view>
 
 namespace fg {
 
 namespace {
 
-struct Bounds {
-    std::int32_t upper;
-    std::int32_t lower;
-};
-
-// The values that set one area page apart from the others. A text without bounds is not scrolled: its frame
-// only stops the page, so a sound that is playing plays on.
-struct AreaPageRow {
-    std::string_view pageClass;
-    ScreenLabel screen; // the root's screen that shows the page
-    std::optional<Bounds> desc;
-    std::optional<Bounds> wildlife;
-    std::optional<Bounds> habitat;
-};
-
 // "LFR2" has no page class of its own; LFR2Page is made like the others with the family's commonest bounds.
 constexpr AreaPageRow kAreaPages[] = {
-    {"LFR1Pages_1378", "LFR1", Bounds{-300, -750}, Bounds{-300, -750}, Bounds{-300, -700}},
-    {"LFR2Page", "LFR2", Bounds{-300, -750}, Bounds{-300, -750}, Bounds{-300, -750}},
-    {"LFR3Pages_1370", "LFR3", Bounds{-300, -900}, Bounds{-300, -750}, Bounds{-300, -750}},
-    {"LFR4Pages_1362", "LFR4", Bounds{-300, -750}, Bounds{-300, -950}, Bounds{-300, -700}},
-    {"LFR5Pages_1366", "LFR5", Bounds{-300, -950}, Bounds{-300, -750}, std::nullopt},
-    {"LLB1Pages_1347", "LLB1", Bounds{-300, -750}, Bounds{-300, -750}, Bounds{-300, -2200}},
-    {"LLB2Pages_1358", "LLB2", Bounds{-300, -750}, Bounds{-300, -750}, Bounds{-300, -900}},
+    {"LFR1Pages_1378", Bounds{-300, -750}, Bounds{-300, -750}, Bounds{-300, -700}},
+    {"LFR2Page", Bounds{-300, -750}, Bounds{-300, -750}, Bounds{-300, -750}},
+    {"LFR3Pages_1370", Bounds{-300, -900}, Bounds{-300, -750}, Bounds{-300, -750}},
+    {"LFR4Pages_1362", Bounds{-300, -750}, Bounds{-300, -950}, Bounds{-300, -700}},
+    {"LFR5Pages_1366", Bounds{-300, -950}, Bounds{-300, -750}, std::nullopt},
+    {"LLB1Pages_1347", Bounds{-300, -750}, Bounds{-300, -750}, Bounds{-300, -2200}},
+    {"LLB2Pages_1358", Bounds{-300, -750}, Bounds{-300, -750}, Bounds{-300, -900}},
 };
-
-constexpr std::int32_t kEase = 6;
 
 // Every page carries the labels and tab names of the first page made, whichever area it shows.
 struct Tab {
@@ -91,13 +71,10 @@ private:
         stopAllSounds(clip_);
         // The tabs stand on every frame as the same objects, so wiring them here serves all four frames.
         for (const Tab& tab : kTabs) {
-            auto* button = clip_.childAs<Button>(tab.button);
-            if (button == nullptr) {
-                std::cerr << "warning: " << clip_.symbol().name << " has no tab '" << tab.button << "'\n";
-                continue;
+            if (auto* button = namedButton(clip_, tab.button)) {
+                button->addListener(
+                    EventType::Click, {&tab, 0}, [this, &tab](const Event&) { clip_.gotoAndStop(tab.label); });
             }
-            button->addListener(
-                EventType::Click, {&tab, 0}, [this, &tab](const Event&) { clip_.gotoAndStop(tab.label); });
         }
     }
 
@@ -109,13 +86,9 @@ private:
             return;
         }
         stopAllSounds(clip_);
-        DisplayObject* content = clip_.child(f.content);
-        if (content == nullptr) {
-            std::cerr << "warning: " << clip_.symbol().name << " has no '" << f.content << "' on frame " << f.frame
-                      << '\n';
-            return;
+        if (DisplayObject* content = namedChild(clip_, f.content)) {
+            (scrollers_.*f.scroller).setUp(clip_, *content, kEase, bounds->upper, bounds->lower);
         }
-        (scrollers_.*f.scroller).setUp(clip_, *content, kEase, bounds->upper, bounds->lower);
     }
 
     Clip& clip_;
@@ -144,12 +117,11 @@ ClassNeeds needsOf(const AreaPageRow& row)
 
 } // namespace
 
+constexpr std::span<const AreaPageRow> kAreaPageRows = kAreaPages;
+
 void registerAreaPages(Registry& registry)
 {
-    for (const AreaPageRow& row : kAreaPages) {
-        registry.add(
-            std::string(row.pageClass), [&row](Clip& c) { return std::make_unique<AreaPage>(c, row); }, needsOf(row));
-    }
+    registerRows<AreaPage>(registry, kAreaPages, &AreaPageRow::pageClass, needsOf);
 }
 
 } // namespace fg

@@ -1,43 +1,20 @@
 #include "extras/pull_out_panel.hpp"
 
 #include "common/drag_scroller.hpp"
-#include "platform/display/stage.hpp"
+#include "common/family.hpp"
+#include "common/named_child.hpp"
 
 #include <algorithm>
-#include <cstdint>
-#include <iostream>
-#include <string_view>
 
 namespace fg {
 
 namespace {
 
-// A content on the open frame that drags inside the panel, in the panel's own coordinates.
-struct PanelScroller {
-    std::string_view content;
-    std::int32_t ease;
-    std::int32_t upper;
-    std::int32_t lower;
-};
-
-// The sliding is authored animation; the panel only starts its two runs and rests in its two states. The
-// closing run starts on the frame after the open frame.
-struct PullOutPanelRow {
-    std::string_view panelClass;
-    std::string_view openButton; // on frame 1
-    int openFrame;
-    std::string_view closeButton; // on the open frame
-    int returnFrame; // its arrival sends the panel on to frame 1; 0: the timeline runs on from its last frame
-    const PanelScroller* scroller; // null: nothing in the panel scrolls
-};
-
-constexpr PanelScroller kHowToMap{"HowToMap", 6, -470, -750};
-
 constexpr PullOutPanelRow kPanels[] = {
-    {"HowToMapObsSlider_1392", "GTAbtRprn", 18, "DoneMenuLevel3_btn", 32, &kHowToMap},
-    {"CreditsSlider_9", "GoToCredits", 18, "DoneMenuLevel3_btn", 32, nullptr},
-    {"ShowMeRiparianSlider_mc_1312", "AboutRiparianPull", 8, "AboutRiparianClosePull", 0, nullptr},
-    {"AmericanwidgeonNamesSlider_607", "NamesUp_btn", 22, "DoneMenuLevel3_btn", 42, nullptr},
+    {"HowToMapObsSlider_1392", "GTAbtRprn", 18, "DoneMenuLevel3_btn", 32, PanelScroller{"HowToMap", -470, -750}},
+    {"CreditsSlider_9", "GoToCredits", 18, "DoneMenuLevel3_btn", 32, std::nullopt},
+    {"ShowMeRiparianSlider_mc_1312", "AboutRiparianPull", 8, "AboutRiparianClosePull", 0, std::nullopt},
+    {"AmericanwidgeonNamesSlider_607", "NamesUp_btn", 22, "DoneMenuLevel3_btn", 42, std::nullopt},
 };
 
 constexpr int kOpeningStart = 2;
@@ -54,7 +31,7 @@ public:
         });
         clip.addFrameScript(row.openFrame, [this] {
             clip_.stop();
-            if (row_.scroller != nullptr) {
+            if (row_.scroller) {
                 scrollHelp();
             }
             wire(row_.closeButton, 1, row_.openFrame + 1);
@@ -69,25 +46,18 @@ private:
     // wherever the panel stands.
     void wire(std::string_view name, int tag, int runFrom)
     {
-        auto* button = clip_.childAs<Button>(name);
-        if (button == nullptr) {
-            std::cerr << "warning: " << clip_.symbol().name << " has no button '" << name << "' on frame "
-                      << clip_.currentFrame() << '\n';
-            return;
+        if (auto* button = namedButton(clip_, name)) {
+            button->addListener(
+                EventType::Click, {&row_, tag}, [this, runFrom](const Event&) { clip_.gotoAndPlay(runFrom); });
         }
-        button->addListener(
-            EventType::Click, {&row_, tag}, [this, runFrom](const Event&) { clip_.gotoAndPlay(runFrom); });
     }
 
     void scrollHelp()
     {
         const PanelScroller& s = *row_.scroller;
-        DisplayObject* content = clip_.child(s.content);
-        if (content == nullptr) {
-            std::cerr << "warning: " << clip_.symbol().name << " has no '" << s.content << "'\n";
-            return;
+        if (DisplayObject* content = namedChild(clip_, s.content)) {
+            scrollTovash_.setUp(clip_, *content, kEase, s.upper, s.lower);
         }
-        scrollTovash_.setUp(clip_, *content, s.ease, s.upper, s.lower);
     }
 
     Clip& clip_;
@@ -103,7 +73,7 @@ ClassNeeds needsOf(const PullOutPanelRow& row)
     needs.minFrames = std::max(row.openFrame + 1, row.returnFrame);
     needs.objects.push_back({"", 1, std::string(row.openButton), kindBit(SymbolKind::Button)});
     needs.objects.push_back({"", row.openFrame, std::string(row.closeButton), kindBit(SymbolKind::Button)});
-    if (row.scroller != nullptr) {
+    if (row.scroller) {
         needs.objects.push_back({"", row.openFrame, std::string(row.scroller->content), kindBit(SymbolKind::Clip)});
     }
     return needs;
@@ -111,13 +81,11 @@ ClassNeeds needsOf(const PullOutPanelRow& row)
 
 } // namespace
 
+constexpr std::span<const PullOutPanelRow> kPullOutPanelRows = kPanels;
+
 void registerPullOutPanels(Registry& registry)
 {
-    for (const PullOutPanelRow& row : kPanels) {
-        registry.add(
-            std::string(row.panelClass), [&row](Clip& c) { return std::make_unique<PullOutPanel>(c, row); },
-            needsOf(row));
-    }
+    registerRows<PullOutPanel>(registry, kPanels, &PullOutPanelRow::panelClass, needsOf);
 }
 
 } // namespace fg

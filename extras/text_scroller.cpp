@@ -1,72 +1,62 @@
 #include "extras/text_scroller.hpp"
 
-#include "common/drag_scroller.hpp"
+#include "common/family.hpp"
+#include "common/named_child.hpp"
 #include "common/screen.hpp"
-#include "extras/link_clip.hpp"
-
-#include <cstdint>
-#include <iostream>
-#include <string_view>
 
 namespace fg {
 
 namespace {
 
-struct TextScrollerRow {
-    std::string_view className;
-    ScreenLabel screen; // the root's screen that shows the text
-    std::int32_t upper;
-    std::int32_t lower;
-};
+using S = TextScrollerStates;
 
-// The cultural notes may come to rest below the clip's origin: their upper bound is positive.
+constexpr bool kStopsAndSilences = true;
+constexpr bool kRunsOn = false;
+
+// The pronunciation pages scroll the content of the species page they were made from, named after its
+// description. The cultural notes may come to rest below the clip's origin: their upper bound is positive.
 constexpr TextScrollerRow kTexts[] = {
-    {"CultureTxt_mc_1303", "CulturalNotes", 250, -3500},
-    {"ClimateChangeTxt_mc_1307", "ClimateChange", -10, -2300},
+    {"Pronunciation_mc_1382", "CoyoteDescDrag", &S::scroll2, -250, -2500, kStopsAndSilences},
+    {"Pronunciation2_mc_1384", "CoyoteDescDrag", &S::scroll2, -250, -3000, kStopsAndSilences},
+    {"HedravanPronunciation_mc_1386", "CoyoteDescDrag", &S::scroll2, -250, -3500, kStopsAndSilences},
+    {"HedravanPronunciation2_mc_1388", "CoyoteDescDrag", &S::scroll2, -250, -4000, kStopsAndSilences},
+    {"CultureTxt_mc_1303", "dragMe", &S::scroll, 250, -3500, kRunsOn},
+    {"ClimateChangeTxt_mc_1307", "dragMe", &S::scroll, -10, -2300, kRunsOn},
 };
 
-constexpr std::int32_t kEase = 6;
-constexpr std::string_view kContent = "dragMe";
-
-// Neither stops the clip nor silences sounds.
 class TextScroller final : public Behaviour {
 public:
     TextScroller(Clip& clip, const TextScrollerRow& row)
     {
         clip.addFrameScript(1, [this, &clip, &row] {
-            DisplayObject* content = clip.child(kContent);
-            if (content == nullptr) {
-                std::cerr << "warning: " << clip.symbol().name << " has no '" << kContent << "'\n";
-                return;
+            if (row.stopsAndSilences) {
+                clip.stop();
+                stopAllSounds(clip);
             }
-            scroll_.setUp(clip, *content, kEase, row.upper, row.lower);
+            if (DisplayObject* content = namedChild(clip, row.content)) {
+                (states_.*row.state).setUp(clip, *content, kEase, row.upper, row.lower);
+            }
         });
     }
 
 private:
-    DragScroller scroll_;
+    TextScrollerStates states_;
 };
 
-constexpr Choice kCultureNoteLinks[] = {
-    {"PronunTvs1", "TovashPronounce1"},
-    {"PronunHedr1", "HedrPronounce1"},
-};
-constexpr LinkClipRow kLinkClips[] = {
-    {"CultureNoteSlider_1304", kCultureNoteLinks},
-};
+ClassNeeds needsOf(const TextScrollerRow& row)
+{
+    ClassNeeds needs;
+    needs.objects.push_back({"", 1, std::string(row.content), kindBit(SymbolKind::Clip)});
+    return needs;
+}
 
 } // namespace
 
+constexpr std::span<const TextScrollerRow> kTextScrollerRows = kTexts;
+
 void registerTextScrollers(Registry& registry)
 {
-    for (const TextScrollerRow& row : kTexts) {
-        ClassNeeds needs;
-        needs.objects.push_back({"", 1, std::string(kContent), kindBit(SymbolKind::Clip)});
-        registry.add(
-            std::string(row.className), [&row](Clip& c) { return std::make_unique<TextScroller>(c, row); },
-            std::move(needs));
-    }
-    registerLinkClips(registry, kLinkClips);
+    registerRows<TextScroller>(registry, kTexts, &TextScrollerRow::className, needsOf);
 }
 
 } // namespace fg

@@ -5,11 +5,12 @@
 namespace fg {
 
 // The tables of each class of animal; the fish, amphibians and reptiles share theirs.
-PageTables mammalPageTables();
-PageTables birdPageTables();
-PageTables fishHerpPageTables();
+extern const PageTables kMammalPageTables;
+extern const PageTables kBirdPageTables;
+extern const PageTables kFishHerpPageTables;
 
 // Every class's tables, in the order the app registers them.
-inline constexpr PageTables (*kEveryClassPageTables[])() = {mammalPageTables, birdPageTables, fishHerpPageTables};
+inline constexpr const PageTables* kEveryClassPageTables[] = {
+    &kMammalPageTables, &kBirdPageTables, &kFishHerpPageTables};
 
 } // namespace fg

@@ -102,7 +102,7 @@ const std::map<std::string, std::string> kClasslessPages = {{"WoodDuck", "WoodDu
 std::vector<const SpeciesPageRow*> allRows()
 {
     std::vector<const SpeciesPageRow*> rows;
-    for (std::span<const SpeciesPageRow> table : birdPageTables().pages) {
+    for (std::span<const SpeciesPageRow> table : kBirdPageTables.pages) {
         for (const SpeciesPageRow& row : table) {
             rows.push_back(&row);
         }
@@ -156,7 +156,7 @@ int panelsOnDisplay(App& app)
 {
     int n = 0;
     for (DisplayObject* o : everything(app)) {
-        for (const CulturalPanelRow& panel : birdPageTables().panels) {
+        for (const CulturalPanelRow& panel : kBirdPageTables.panels) {
             n += o->symbol().className == panel.panelClass ? 1 : 0;
         }
     }
@@ -318,7 +318,7 @@ TEST(BirdPages, EveryBirdScreenHasOneRowThatReturnsToTheMenuOfferingIt)
         }
     }
     std::set<std::string> panels;
-    for (const CulturalPanelRow& panel : birdPageTables().panels) {
+    for (const CulturalPanelRow& panel : kBirdPageTables.panels) {
         EXPECT_TRUE(panels.insert(std::string(panel.panelClass)).second) << panel.panelClass << " has two rows";
         EXPECT_EQ(seen[std::string(panel.screen)], 1) << panel.panelClass << " stands with no bird screen";
     }
@@ -450,7 +450,7 @@ TEST(BirdPages, ACallPlaysUntilATabChangesTheFrame)
 // Each panel comes with its screen and settles within its own bounds.
 TEST(BirdPanels, EachPanelSettlesWithinItsBounds)
 {
-    for (const CulturalPanelRow& panel : birdPageTables().panels) {
+    for (const CulturalPanelRow& panel : kBirdPageTables.panels) {
         const std::string screen(panel.screen);
         SCOPED_TRACE(screen);
         const auto it = std::find_if(

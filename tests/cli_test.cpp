@@ -1,4 +1,5 @@
 // The program as a person starts it: its options, its exit codes and what it prints.
+#include "app/app.hpp"
 #include "guide/guide.hpp"
 #include "platform/content/json.hpp"
 
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -93,14 +95,45 @@ TEST(CommandLine, HelpListsTheOptionsAndAnUnknownOptionIsRefused)
     EXPECT_NE(bad.err.find("unknown option --frobnicate"), std::string::npos);
 }
 
+fg::json::Value dumpedRows()
+{
+    const Outcome r = run("--dump-rows");
+    EXPECT_EQ(r.code, 0) << r.err;
+    fg::json::Value dump;
+    fg::json::Error error;
+    EXPECT_TRUE(fg::json::parse(r.out, dump, error)) << error.line << ":" << error.column << " " << error.message;
+    return dump;
+}
+
+// Every class the app binds is the class of one dumped row, but the root and the bird ID clip, which have none.
+TEST(CommandLine, DumpRowsGivesEveryBoundClassItsRowOnce)
+{
+    const fg::json::Value dump = dumpedRows();
+    ASSERT_TRUE(dump.isObject());
+    std::multiset<std::string> dumped = {"AppRoot", "BirdIDSlider_39"};
+    for (const auto& [family, rows] : dump.object) {
+        ASSERT_TRUE(rows.isArray()) << family;
+        for (const fg::json::Value& row : rows.array) {
+            for (const char* key : {"class", "page_class", "panel_class"}) {
+                if (const fg::json::Value* name = row.find(key)) {
+                    dumped.insert(name->string);
+                }
+            }
+        }
+    }
+    fg::Registry registry;
+    fg::registerApp(registry);
+    std::multiset<std::string> registered;
+    for (const auto& [className, needs] : registry.needs()) {
+        registered.insert(className);
+    }
+    EXPECT_EQ(dumped, registered);
+}
+
 // The generator builds the content from these rows: each row of the code once, with its values.
 TEST(CommandLine, DumpRowsPrintsEveryPageAndPanelRowAsJson)
 {
-    const Outcome r = run("--dump-rows");
-    ASSERT_EQ(r.code, 0) << r.err;
-    fg::json::Value dump;
-    fg::json::Error error;
-    ASSERT_TRUE(fg::json::parse(r.out, dump, error)) << error.line << ":" << error.column << " " << error.message;
+    const fg::json::Value dump = dumpedRows();
     auto rowsOf = [&](std::string_view family, std::string_view key) {
         std::map<std::string, const fg::json::Value*> rows;
         const fg::json::Value* list = dump.find(family);
@@ -127,8 +160,8 @@ TEST(CommandLine, DumpRowsPrintsEveryPageAndPanelRowAsJson)
     const auto panels = rowsOf("cultural_panels", "panel_class");
     std::size_t pageRows = 0;
     std::size_t panelRows = 0;
-    for (auto tablesOf : fg::kEveryClassPageTables) {
-        for (auto table : tablesOf().pages) {
+    for (const fg::PageTables* tables : fg::kEveryClassPageTables) {
+        for (auto table : tables->pages) {
             for (const fg::SpeciesPageRow& row : table) {
                 SCOPED_TRACE(std::string(row.pageClass));
                 ++pageRows;
@@ -157,7 +190,7 @@ TEST(CommandLine, DumpRowsPrintsEveryPageAndPanelRowAsJson)
                 }
             }
         }
-        for (const fg::CulturalPanelRow& panel : tablesOf().panels) {
+        for (const fg::CulturalPanelRow& panel : tables->panels) {
             ++panelRows;
             ASSERT_EQ(panels.count(std::string(panel.panelClass)), 1U) << panel.panelClass;
             EXPECT_EQ(text(*panels.at(std::string(panel.panelClass)), "screen"), panel.screen);

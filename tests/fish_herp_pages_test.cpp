@@ -58,7 +58,7 @@ const std::vector<PageCase> kPages = [] {
         {"LizardMenu", "FenceLizardBtn", "WesternFenceLizard"},
         {"TurtleMenu", "WPTurtBtn", "WesternPaintedTurtle"},
     };
-    for (std::span<const SpeciesPageRow> table : fishHerpPageTables().pages) {
+    for (std::span<const SpeciesPageRow> table : kFishHerpPageTables.pages) {
         for (const SpeciesPageRow& row : table) {
             const auto c =
                 std::find_if(pages.begin(), pages.end(), [&](const PageCase& p) { return p.screen == row.screen; });
@@ -309,7 +309,7 @@ DisplayObject* showPanel(App& app, const PageCase& page, const CulturalPanelRow&
 
 TEST(FishHerpPages, FishPanelsSilenceWhenShownAndTheirListsSettleWithinTheirBounds)
 {
-    for (const CulturalPanelRow& p : fishHerpPageTables().panels) {
+    for (const CulturalPanelRow& p : kFishHerpPageTables.panels) {
         SCOPED_TRACE(std::string(p.panelClass));
         const auto page =
             std::find_if(kPages.begin(), kPages.end(), [&](const PageCase& c) { return c.screen == p.screen; });

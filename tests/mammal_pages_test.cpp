@@ -53,7 +53,7 @@ const std::map<std::string, std::string> kChoices = {
 std::vector<SpeciesPageRow> allRows()
 {
     std::vector<SpeciesPageRow> rows;
-    for (auto table : mammalPageTables().pages) {
+    for (auto table : kMammalPageTables.pages) {
         rows.insert(rows.end(), table.begin(), table.end());
     }
     return rows;
@@ -286,7 +286,7 @@ TEST(MammalPages, EveryPageInTheContentHasItsRowsFramesAndTextsThatFitItsBounds)
 
 TEST(MammalPanels, EachPanelSilencesWhenShownAndItsListSettlesWithinItsBounds)
 {
-    for (const auto& panel : mammalPageTables().panels) {
+    for (const auto& panel : kMammalPageTables.panels) {
         SCOPED_TRACE(std::string(panel.panelClass));
         App app;
         const auto rows = allRows();

@@ -1,12 +1,12 @@
 #include "app/menus/start_menu.hpp"
 
-#include "common/choice.hpp"
+#include "common/family.hpp"
 
 namespace fg {
 
 namespace {
 
-// Both menus carry the same five branch buttons, wired in this order.
+// Both menus carry the same five branch buttons.
 constexpr Choice kBranchButtons[] = {
     {"GoToID", "FieldGuideMenu"},
     {"GoToVisit", "MitigationMenu"},
@@ -15,16 +15,9 @@ constexpr Choice kBranchButtons[] = {
     {"CulturalNotesBtn", "CulturalNotes"},
 };
 
-struct StartMenuRow {
-    std::string_view className;
-    // The animated menu plays on from frame 1 and stops on its last scripted frame; the still
-    // one stops on frame 1.
-    int restFrame;
-};
-
 constexpr StartMenuRow kStartMenus[] = {
-    {"StartMenu_mc_1", 32},
-    {"StartMenu2_mc_15", 1},
+    {"StartMenu_mc_1", 32, kBranchButtons},
+    {"StartMenu2_mc_15", 1, kBranchButtons},
 };
 
 class StartMenu final : public Behaviour {
@@ -35,7 +28,7 @@ public:
             if (row.restFrame == 1) {
                 clip.stop();
             }
-            wireChoices(clip, kBranchButtons);
+            wireChoices(clip, row.choices);
         });
         if (row.restFrame != 1) {
             clip.addFrameScript(row.restFrame, [&clip] { clip.stop(); });
@@ -43,18 +36,21 @@ public:
     }
 };
 
+ClassNeeds needsOf(const StartMenuRow& row)
+{
+    ClassNeeds needs;
+    needs.minFrames = row.restFrame;
+    needButtons(needs, row.choices);
+    return needs;
+}
+
 } // namespace
+
+constexpr std::span<const StartMenuRow> kStartMenuRows = kStartMenus;
 
 void registerStartMenus(Registry& registry)
 {
-    for (const StartMenuRow& row : kStartMenus) {
-        ClassNeeds needs;
-        needs.minFrames = row.restFrame;
-        needButtons(needs, kBranchButtons);
-        registry.add(
-            std::string(row.className), [&row](Clip& c) { return std::make_unique<StartMenu>(c, row); },
-            std::move(needs));
-    }
+    registerRows<StartMenu>(registry, kStartMenus, &StartMenuRow::className, needsOf);
 }
 
 } // namespace fg

@@ -164,7 +164,7 @@ constexpr CulturalPanelRow kBirdPanels[] = {
     {"Kingbird_990", -600, "EasternKingbird"},
 };
 
-constexpr std::span<const SpeciesPageRow> kBirdPageTables[] = {
+constexpr std::span<const SpeciesPageRow> kBirdTables[] = {
     kDucksAndGeese,
     kSongbirdsAndCrow,
     kWaterbirdsRaptorsOwlsWoodpeckers,
@@ -174,14 +174,9 @@ constexpr std::span<const SpeciesPageRow> kBirdPageTables[] = {
     kSongbirdsAndJays,
 };
 
-constexpr PageTables kClassTables{kBirdPageTables, kBirdPanels};
-static_assert(tablesValid(kClassTables), "a bird row is malformed, or two rows share a screen or a class");
-
 } // namespace
 
-PageTables birdPageTables()
-{
-    return kClassTables;
-}
+constexpr PageTables kBirdPageTables{kBirdTables, kBirdPanels};
+static_assert(tablesValid(kBirdPageTables), "a bird row is malformed, or two rows share a screen or a class");
 
 } // namespace fg

@@ -68,14 +68,10 @@ constexpr CulturalPanelRow kFishPanels[] = {
 
 constexpr std::span<const SpeciesPageRow> kTables[] = {kFishPages, kAmphibianPages, kSnakePages, kLizardTurtlePages};
 
-constexpr PageTables kClassTables{kTables, kFishPanels};
-static_assert(tablesValid(kClassTables), "a fish or herp row is malformed, or two rows share a screen or a class");
-
 } // namespace
 
-PageTables fishHerpPageTables()
-{
-    return kClassTables;
-}
+constexpr PageTables kFishHerpPageTables{kTables, kFishPanels};
+static_assert(
+    tablesValid(kFishHerpPageTables), "a fish or herp row is malformed, or two rows share a screen or a class");
 
 } // namespace fg

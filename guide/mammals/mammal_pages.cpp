@@ -75,14 +75,9 @@ constexpr CulturalPanelRow kPanels[] = {
 
 constexpr std::span<const SpeciesPageRow> kTables[] = {kCarnivores, kRodents, kUngulatesRabbit, kBatsShrew};
 
-constexpr PageTables kClassTables{kTables, kPanels};
-static_assert(tablesValid(kClassTables), "a mammal row is malformed, or two rows share a screen or a class");
-
 } // namespace
 
-PageTables mammalPageTables()
-{
-    return kClassTables;
-}
+constexpr PageTables kMammalPageTables{kTables, kPanels};
+static_assert(tablesValid(kMammalPageTables), "a mammal row is malformed, or two rows share a screen or a class");
 
 } // namespace fg

@@ -1,9 +1,10 @@
 #include "guide/pages/cultural_panel.hpp"
 
 #include "common/drag_scroller.hpp"
+#include "common/family.hpp"
+#include "common/named_child.hpp"
 #include "common/screen.hpp"
 
-#include <iostream>
 #include <stdexcept>
 #include <string>
 
@@ -19,10 +20,8 @@ public:
         clip.addFrameScript(1, [this, &clip, &row] {
             clip.stop();
             stopAllSounds(clip);
-            if (DisplayObject* list = clip.child("SalamCult")) {
+            if (DisplayObject* list = namedChild(clip, "SalamCult")) {
                 scroll2.setUp(clip, *list, kEase, kCulturalPanelUpper, row.lower);
-            } else {
-                std::cerr << "warning: " << clip.symbol().name << " has no 'SalamCult'\n";
             }
         });
     }
@@ -30,21 +29,22 @@ public:
     DragScroller scroll2;
 };
 
+// A row with a problem is refused before anything of it is registered.
+ClassNeeds needsOf(const CulturalPanelRow& row)
+{
+    if (const std::string_view problem = panelProblem(row); !problem.empty()) {
+        throw std::invalid_argument("cultural panel '" + std::string(row.panelClass) + "': " + std::string(problem));
+    }
+    ClassNeeds needs;
+    needs.objects.push_back({"", 1, "SalamCult", kindBit(SymbolKind::Clip)});
+    return needs;
+}
+
 } // namespace
 
 void registerCulturalPanels(Registry& registry, std::span<const CulturalPanelRow> rows)
 {
-    for (const CulturalPanelRow& row : rows) {
-        if (const std::string_view problem = panelProblem(row); !problem.empty()) {
-            throw std::invalid_argument(
-                "cultural panel '" + std::string(row.panelClass) + "': " + std::string(problem));
-        }
-        ClassNeeds needs;
-        needs.objects.push_back({"", 1, "SalamCult", kindBit(SymbolKind::Clip)});
-        registry.add(
-            std::string(row.panelClass), [&row](Clip& c) { return std::make_unique<CulturalPanel>(c, row); },
-            std::move(needs));
-    }
+    registerRows<CulturalPanel>(registry, rows, &CulturalPanelRow::panelClass, needsOf);
 }
 
 } // namespace fg

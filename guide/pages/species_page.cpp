@@ -1,7 +1,9 @@
 #include "guide/pages/species_page.hpp"
 
+#include "common/family.hpp"
+#include "common/named_child.hpp"
+
 #include <array>
-#include <iostream>
 #include <stdexcept>
 #include <string>
 
@@ -33,7 +35,7 @@ public:
         });
         clip.addFrameScript(2, [this] {
             arrive();
-            if (DisplayObject* desc = named("CoyoteDescDrag")) {
+            if (DisplayObject* desc = namedChild(clip_, "CoyoteDescDrag")) {
                 scrollers_.scroll2.setUp(clip_, *desc, kEase, row_.descUpper, row_.descLower);
             }
         });
@@ -43,7 +45,7 @@ public:
             if (!status.scrolls()) {
                 return;
             }
-            if (DisplayObject* content = named(status.content)) {
+            if (DisplayObject* content = namedChild(clip_, status.content)) {
                 (scrollers_.*status.state).setUp(clip_, *content, kEase, status.upper, status.lower);
             }
         });
@@ -81,7 +83,7 @@ private:
 
     void wireReturn()
     {
-        if (auto* back = button(row_.returnButton)) {
+        if (auto* back = namedButton(clip_, row_.returnButton)) {
             wireGoTo(*back, {&row_, 0}, row_.returnLabel);
         }
     }
@@ -89,25 +91,9 @@ private:
     // A tab moves the page alone; the tab of the frame shown changes nothing, as any move to the frame shown.
     void wireTab(std::string_view name, std::string_view label, int tag)
     {
-        if (auto* tab = button(name)) {
+        if (auto* tab = namedButton(clip_, name)) {
             tab->addListener(EventType::Click, {&row_, tag}, [this, label](const Event&) { clip_.gotoAndStop(label); });
         }
-    }
-
-    DisplayObject* named(std::string_view name) const
-    {
-        DisplayObject* o = clip_.child(name);
-        if (o == nullptr) {
-            std::cerr << "warning: " << clip_.symbol().name << " has no '" << name << "' on frame "
-                      << clip_.currentFrame() << "\n";
-        }
-        return o;
-    }
-
-    Button* button(std::string_view name) const
-    {
-        DisplayObject* o = named(name);
-        return o != nullptr ? o->as<Button>() : nullptr;
     }
 
     Clip& clip_;
@@ -115,8 +101,13 @@ private:
     PageScrollers scrollers_;
 };
 
+// A row with a problem is refused before anything of it is registered.
 ClassNeeds needsOf(const SpeciesPageRow& row)
 {
+    if (const std::string_view problem = rowProblem(row); !problem.empty()) {
+        throw std::invalid_argument("species page '" + std::string(row.pageClass) + "' (" + std::string(row.screen) +
+            "): " + std::string(problem));
+    }
     ClassNeeds needs;
     needs.minFrames = row.frames;
     for (int frame = 1; frame <= 3; ++frame) {
@@ -147,15 +138,7 @@ ClassNeeds needsOf(const SpeciesPageRow& row)
 
 void registerSpeciesPages(Registry& registry, std::span<const SpeciesPageRow> rows)
 {
-    for (const SpeciesPageRow& row : rows) {
-        if (const std::string_view problem = rowProblem(row); !problem.empty()) {
-            throw std::invalid_argument("species page '" + std::string(row.pageClass) + "' (" +
-                std::string(row.screen) + "): " + std::string(problem));
-        }
-        registry.add(
-            std::string(row.pageClass), [&row](Clip& c) { return std::make_unique<SpeciesPage>(c, row); },
-            needsOf(row));
-    }
+    registerRows<SpeciesPage>(registry, rows, &SpeciesPageRow::pageClass, needsOf);
 }
 
 } // namespace fg

@@ -1,12 +1,56 @@
-#include "app/menus/choice_list.hpp"
-
-#include "common/choice.hpp"
+#include "app/menus/menu_choices.hpp"
 
 namespace fg {
 
 namespace {
 
-// Button names are those of the clips the lists were copied from, whatever animal they now offer.
+// The field-guide menu and the four class menus that list groups: each wires its return first, then its groups.
+constexpr Choice kFieldGuide[] = {
+    {kCoverRtn, "StartMenu2"},
+    {"GoToReptile", "ReptileMenu"},
+    {"GoToFish", "FishMenu"},
+    {"GoToMammal", "MammalMenu"},
+    {"GoToAmphibian", "AmphibianMenu"},
+    {"GoToBird", "BirdMenuB"},
+};
+constexpr Choice kAmphibians[] = {
+    {kCoverRtn, "FieldGuideMenu"},
+    {"SalamanderBtn", "SalamanderMenu"},
+    {"FrogToadBtn", "FrogMenu"},
+};
+constexpr Choice kReptiles[] = {
+    {kCoverRtn, "FieldGuideMenu"},
+    {"GTSnakeMenu", "SnakeMenu"},
+    {"GTturtleBtn", "TurtleMenu"},
+    {"GTLizardMenu", "LizardMenu"},
+};
+constexpr Choice kFish[] = {
+    {kCoverRtn, "FieldGuideMenu"},
+    {"GTSalmonid", "SalmonMenu"},
+    {"button_1Minnow", "MinnowMenu"},
+    {"GTSuckerMenu", "SuckerMenu"},
+    {"GTSculpinMenu", "SculpinMenu"},
+    {"GTPikeBassMenu", "PikeBassMenu"},
+};
+constexpr Choice kMammals[] = {
+    {kCoverRtn, "FieldGuideMenu"},
+    {"GTCarnivoreMnu", "CarnivoreMenu"},
+    {"GTRodentsMenu", "RodentsMenu"},
+    {"GTBatMenu", "BatMenu"},
+    {"Rabbit", "RabbitMenu"},
+    {"GTUngulateBtn", "UngulateMenu"},
+};
+
+// The covers whose one button returns a menu screen one level up.
+constexpr Choice kToFieldGuide[] = {{kCoverRtn, "FieldGuideMenu"}};
+constexpr Choice kToAmphibians[] = {{kCoverRtn, "AmphibianMenu"}};
+constexpr Choice kToReptiles[] = {{kCoverRtn, "ReptileMenu"}};
+constexpr Choice kToMammals[] = {{kCoverRtn, "MammalMenu"}};
+constexpr Choice kToBirds[] = {{kCoverRtn, "BirdMenuB"}};
+constexpr Choice kToFish[] = {{kCoverRtn, "FishMenu"}};
+
+// The lists of choices on the bird class menu and on twelve group menus; the screen that shows a scrolled list
+// moves it. Button names are those of the clips the lists were copied from, whatever animal they now offer.
 constexpr Choice kBirdGroups[] = {
     {"GTDuckMenu", "DuckMenu"},
     {"GTLoon", "LoonMenu"},
@@ -136,12 +180,24 @@ constexpr Choice kSculpins[] = {
     {"CoyoteChoiceBtn", "SlimySculpin"},
 };
 
-struct ChoiceListRow {
-    std::string_view className;
-    std::span<const Choice> choices;
-};
+constexpr ChoiceClipRow kMenuChoices[] = {
+    {"FieldIDGuideMenu_16", kFieldGuide},
+    {"AmphibianMenu_22", kAmphibians},
+    {"ReptileMenu_30", kReptiles},
+    {"FishMenu_32", kFish},
+    {"MammalMenu_44", kMammals},
 
-constexpr ChoiceListRow kChoiceLists[] = {
+    {"BirdMenu_mc_33", kToFieldGuide},
+    {"AmphibianMenuBG_45", kToAmphibians},
+    {"FrogMenuBG_66", kToAmphibians},
+    {"LizardMenuBG_182", kToReptiles},
+    {"BatMenuBG_279", kToMammals},
+    {"RabbitMenuBG_306", kToMammals},
+    {"UngulateMenuBG_318", kToMammals},
+    {"DucksMenuBG_528", kToBirds},
+    {"GrouseMenuBG_897", kToBirds},
+    {"FishMenuBGMinnow_1222", kToFish},
+
     {"BirdMenuScroller_34", kBirdGroups},
     {"ScrollDuckGooseMenu_530", kDucks},
     {"SongbirdMenuScroller_981", kSongbirds},
@@ -157,26 +213,8 @@ constexpr ChoiceListRow kChoiceLists[] = {
     {"ScrollSculpinMenu_1278", kSculpins},
 };
 
-// A list only wires its buttons; the screen that shows a scrolled list moves it.
-class ChoiceList final : public Behaviour {
-public:
-    ChoiceList(Clip& clip, const ChoiceListRow& row)
-    {
-        clip.addFrameScript(1, [&clip, &row] { wireChoices(clip, row.choices); });
-    }
-};
-
 } // namespace
 
-void registerChoiceLists(Registry& registry)
-{
-    for (const ChoiceListRow& row : kChoiceLists) {
-        ClassNeeds needs;
-        needButtons(needs, row.choices);
-        registry.add(
-            std::string(row.className), [&row](Clip& c) { return std::make_unique<ChoiceList>(c, row); },
-            std::move(needs));
-    }
-}
+constexpr std::span<const ChoiceClipRow> kMenuChoiceRows = kMenuChoices;
 
 } // namespace fg
