@@ -1,4 +1,4 @@
-// The platform's hot paths: one tick of a scrolled screen, one arrival, loading a large library.
+// The platform's hot paths: ticks, arrivals and loading a large library, at the shipped sizes and larger.
 #include "common/drag_scroller.hpp"
 #include "platform/content/library.hpp"
 #include "platform/display/stage.hpp"
@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -64,14 +65,20 @@ struct TempContent {
     TempContent& operator=(const TempContent&) = delete;
 };
 
-std::string placements(const std::string& symbol, int count, int frames, double step)
+// Placements of one symbol stacked downwards; frames is a frame number or a [first, last] span.
+std::string placements(const std::string& symbol, int count, const std::string& frames, double step)
 {
     std::string out;
     for (int i = 0; i < count; ++i) {
-        out += (out.empty() ? "" : ",") + std::string(R"({"symbol": ")") + symbol + R"(", "frames": )" +
-            std::to_string(frames) + R"(, "y": )" + std::to_string(i * step) + "}";
+        out += (out.empty() ? "" : ",") + std::string(R"({"symbol": ")") + symbol + R"(", "frames": )" + frames +
+            R"(, "y": )" + std::to_string(i * step) + "}";
     }
     return out;
+}
+
+std::string placements(const std::string& symbol, int count, int frames, double step)
+{
+    return placements(symbol, count, std::to_string(frames), step);
 }
 
 // A started stage on a content folder, or the reason there is none.
@@ -119,6 +126,33 @@ public:
     }
 };
 
+const fg::Registry& stoppedRootRegistry()
+{
+    static const fg::Registry registry = [] {
+        fg::Registry r;
+        r.add<StoppedRoot>("StoppedRoot");
+        return r;
+    }();
+    return registry;
+}
+
+// The root swaps two copies of the content's Page: each arrival removes one and builds the other.
+void swapPages(benchmark::State& state, const TempContent& content)
+{
+    write(content.dir / "library/Root.json",
+        R"({"kind": "clip", "class": "StoppedRoot", "frames": 2, "placements": [)"
+        R"({"name": "pageA", "symbol": "Page", "frames": 1}, {"name": "pageB", "symbol": "Page", "frames": 2}]})");
+    Running run(content.dir, stoppedRootRegistry(), state);
+    if (!run.stage) {
+        return;
+    }
+    int frame = 1;
+    for (auto _ : state) {
+        frame = 3 - frame;
+        run.stage->root().gotoAndStop(frame);
+    }
+}
+
 void BM_TickScrolledScreen(benchmark::State& state)
 {
     TempContent content("tick");
@@ -155,23 +189,122 @@ void BM_ArrivalReplacesPage(benchmark::State& state)
     write(content.dir / "library/Page.json",
         R"({"kind": "clip", "placements": [)" + placements("Btn", 20, 1, 30) + "," + placements("Box", 20, 1, 30) +
             "]}");
+    swapPages(state, content);
+}
+BENCHMARK(BM_ArrivalReplacesPage);
+
+// Generated contents at 1, 10 and 100 times the shipped sizes: the bird menu's list (a backdrop and
+// thirteen buttons) and a page of thirteen objects. What an arrival or a tick costs should follow what
+// it builds, removes or moves, not how many objects stand still beside it.
+constexpr int kListButtons = 13;
+
+std::string longList(int scale)
+{
+    return R"({"kind": "clip", "placements": [{"symbol": "Box"},)" + placements("Btn", kListButtons * scale, 1, 70) +
+        "]}";
+}
+
+// Per unit: a heading, a backdrop, four tab buttons, two captions and a panel clip holding a backdrop and
+// three captions.
+std::string largePage(TempContent& content, int scale)
+{
+    write(content.dir / "library/Panel.json",
+        R"({"kind": "clip", "placements": [{"symbol": "Box"},)" + placements("Caption", 3, 1, 30) + "]}");
+    std::string page;
+    for (int i = 0; i < scale; ++i) {
+        page += (page.empty() ? "" : ",") + placements("Caption", 1, 1, 0) + "," + placements("Box", 1, 1, 0) + "," +
+            placements("Btn", 4, 1, 60) + "," + placements("Caption", 2, 1, 30) + "," + placements("Panel", 1, 1, 0);
+    }
+    return R"({"kind": "clip", "placements": [)" + page + "]}";
+}
+
+class ScrollingList final : public fg::Behaviour {
+public:
+    explicit ScrollingList(fg::Clip& clip)
+    {
+        clip.addFrameScript(1, [this, &clip] {
+            clip.stop();
+            scroller_.setUp(clip, *clip.child("list"), 6, 0, -100000);
+        });
+    }
+
+private:
+    fg::DragScroller scroller_;
+};
+
+// One frame on a held, scrolled list: the scroller's tick is all the work there is.
+void BM_TickOnLongList(benchmark::State& state)
+{
+    TempContent content("long-list");
+    write(content.dir / "library/List.json", longList(static_cast<int>(state.range(0))));
     write(content.dir / "library/Root.json",
-        R"({"kind": "clip", "class": "StoppedRoot", "frames": 2, "placements": [)"
-        R"({"name": "pageA", "symbol": "Page", "frames": 1}, {"name": "pageB", "symbol": "Page", "frames": 2}]})");
+        R"({"kind": "clip", "class": "ScrollingList", "placements": [{"name": "list", "symbol": "List"}]})");
     fg::Registry registry;
-    registry.add<StoppedRoot>("StoppedRoot");
+    registry.add<ScrollingList>("ScrollingList");
     Running run(content.dir, registry, state);
     if (!run.stage) {
         return;
     }
     fg::Stage& stage = *run.stage;
-    int frame = 1;
+    stage.pointerDown(240, 30);
+    for (int i = 0; i < 10; ++i) {
+        stage.tick();
+    }
     for (auto _ : state) {
-        frame = 3 - frame;
-        stage.root().gotoAndStop(frame);
+        stage.tick();
     }
 }
-BENCHMARK(BM_ArrivalReplacesPage);
+BENCHMARK(BM_TickOnLongList)->Arg(1)->Arg(10)->Arg(100);
+
+// One frame of a playing two-frame list whose buttons stay on both frames: it moves on, nothing changes.
+void BM_TickAdvancesLongList(benchmark::State& state)
+{
+    TempContent content("playing-list");
+    const std::string list = R"({"kind": "clip", "frames": 2, "placements": [{"symbol": "Box"},)" +
+        placements("Btn", kListButtons * static_cast<int>(state.range(0)), "[1, 2]", 70) + "]}";
+    write(content.dir / "library/List.json", list);
+    write(content.dir / "library/Root.json",
+        R"({"kind": "clip", "class": "StoppedRoot", "placements": [{"name": "list", "symbol": "List"}]})");
+    Running run(content.dir, stoppedRootRegistry(), state);
+    if (!run.stage) {
+        return;
+    }
+    for (auto _ : state) {
+        run.stage->tick();
+    }
+}
+BENCHMARK(BM_TickAdvancesLongList)->Arg(1)->Arg(10)->Arg(100);
+
+// The root arrives on the page's frame from an empty one; only the arrival is timed.
+void BM_ArrivalBuildsLargePage(benchmark::State& state)
+{
+    TempContent content("large-page");
+    write(content.dir / "library/Page.json", largePage(content, static_cast<int>(state.range(0))));
+    write(content.dir / "library/Root.json",
+        R"({"kind": "clip", "class": "StoppedRoot", "frames": 2, "placements": [)"
+        R"({"name": "page", "symbol": "Page", "frames": 2}]})");
+    Running run(content.dir, stoppedRootRegistry(), state);
+    if (!run.stage) {
+        return;
+    }
+    fg::Clip& root = run.stage->root();
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        root.gotoAndStop(2);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        root.gotoAndStop(1);
+    }
+}
+BENCHMARK(BM_ArrivalBuildsLargePage)->Arg(1)->Arg(10)->Arg(100)->UseManualTime();
+
+// The root swaps one page for another: each arrival removes one page and builds the other.
+void BM_ArrivalReplacesLargePage(benchmark::State& state)
+{
+    TempContent content("replaced-page");
+    write(content.dir / "library/Page.json", largePage(content, static_cast<int>(state.range(0))));
+    swapPages(state, content);
+}
+BENCHMARK(BM_ArrivalReplacesLargePage)->Arg(1)->Arg(10)->Arg(100);
 
 void BM_LoadMegabyteLibrary(benchmark::State& state)
 {

@@ -470,6 +470,137 @@ TEST(DisplayTree, MoveToAMissingLabelChangesNothingAndWarnsOnce)
     }
 }
 
+TEST(DisplayTree, MovingBetweenAnyTwoFramesKeepsWhatSpansBothAndPlacesWhatIsNew)
+{
+    World w;
+    w.hooks["Spans"] = [&w](Clip& root) { logFrames(w, root, true); };
+    w.start("spans", {"Spans"});
+    // Each child is named after the frames it spans. On by one, from the last frame to the first, and
+    // jumps both ways.
+    struct Row {
+        int frame;
+        const char* children;
+    };
+    const Row route[] = {
+        {2, "f1to3 f2 f2to4 all"},
+        {3, "f1to3 f2to4 all f3to5"},
+        {4, "f2to4 all f3to5 f4"},
+        {5, "all f3to5 f5"},
+        {1, "f1 f1to3 all"},
+        {3, "f1to3 f2to4 all f3to5"},
+        {2, "f1to3 f2 f2to4 all"},
+        {5, "all f3to5 f5"},
+        {4, "f2to4 all f3to5 f4"},
+        {1, "f1 f1to3 all"},
+    };
+    std::map<std::string, std::shared_ptr<DisplayObject>> before;
+    for (const auto& c : w.root().children()) {
+        before[c->name()] = c;
+    }
+    for (const auto& row : route) {
+        w.root().gotoAndStop(row.frame);
+        std::string names;
+        std::map<std::string, std::shared_ptr<DisplayObject>> now;
+        for (const auto& c : w.root().children()) {
+            names += (names.empty() ? "" : " ") + c->name();
+            now[c->name()] = c;
+        }
+        EXPECT_EQ(names, row.children) << "on frame " << row.frame;
+        for (const auto& [name, object] : before) {
+            if (auto it = now.find(name); it != now.end()) {
+                EXPECT_EQ(it->second, object) << name << " is kept on frame " << row.frame;
+            } else {
+                EXPECT_FALSE(object->onStage()) << name << " has left by frame " << row.frame;
+            }
+        }
+        before = std::move(now);
+    }
+}
+
+// The ticks fixture: a root that stops on each frame holds a, b (holding b1, b_btn and b2) and c,
+// which is on frame 1 only. Every clip under the root has two frames, plays and logs each arrival.
+struct TickWorld : World {
+    std::function<void(Clip&)> arrived; // runs after each logged arrival under the root
+
+    TickWorld()
+    {
+        hooks["Ticks"] = [this](Clip& root) { logFrames(*this, root, true); };
+        hooks["Ticker"] = [this](Clip& c) {
+            logFrames(*this, c, false, [this, &c](int) {
+                if (arrived) {
+                    arrived(c);
+                }
+            });
+        };
+        start("ticks", {"Ticks", "Ticker"});
+        log.clear();
+    }
+
+    [[nodiscard]] Clip& clip(std::string_view path) const { return *at(path)->as<Clip>(); }
+};
+
+TEST(DisplayTick, PlayingClipsAdvanceParentsFirstInDepthOrder)
+{
+    TickWorld w;
+    // Started again from the deepest and last: the order they advance in is still the tree's.
+    const char* clips[] = {"c", "b/b2", "b/b1", "b", "a"};
+    for (const char* path : clips) {
+        w.clip(path).stop();
+    }
+    for (const char* path : clips) {
+        w.clip(path).play();
+    }
+    w.stage->tick();
+    EXPECT_EQ(w.log, (std::vector<std::string>{"a:2", "b:2", "b1:2", "b2:2", "c:2"}));
+
+    w.log.clear();
+    w.root().bringToFront(*w.at("a"));
+    w.stage->tick();
+    EXPECT_EQ(w.log, (std::vector<std::string>{"b:1", "b1:1", "b2:1", "c:1", "a:1"}));
+
+    // b1's arrival takes the root to frame 2: c leaves before its turn and does not advance.
+    w.log.clear();
+    w.arrived = [&w](Clip& c) {
+        if (c.name() == "b1") {
+            w.root().gotoAndStop(2);
+        }
+    };
+    w.stage->tick();
+    EXPECT_EQ(w.log, (std::vector<std::string>{"b:2", "b1:2", "Root:2", "b2:2", "a:2"}));
+}
+
+TEST(DisplayTick, TickReachesListenersInTreeOrderButNoneRemoved)
+{
+    TickWorld w;
+    bool aTakesTheRootOn = false;
+    // Added from the last and deepest up: delivery is still parents first, in depth order, then the stage.
+    for (const char* path : {"c", "b/b2", "b/b_btn", "b/b1", "b", "a", ""}) {
+        if (auto* clip = w.at(path)->as<Clip>()) {
+            clip->stop();
+        }
+        w.at(path)->addListener(EventType::Tick, {&w, 0}, [&w, &aTakesTheRootOn](const Event& e) {
+            w.log.push_back(nameOf(*e.currentTarget));
+            if (aTakesTheRootOn && e.currentTarget->name() == "a") {
+                w.root().gotoAndStop(2);
+            }
+        });
+    }
+    w.stage->addListener(EventType::Tick, {&w, 0}, [&w](const Event&) { w.log.push_back("stage"); });
+    w.stage->tick();
+    EXPECT_EQ(w.log, (std::vector<std::string>{"Root", "a", "b", "b1", "b_btn", "b2", "c", "stage"}));
+
+    w.log.clear();
+    w.root().bringToFront(*w.at("b"));
+    w.stage->tick();
+    EXPECT_EQ(w.log, (std::vector<std::string>{"Root", "a", "c", "b", "b1", "b_btn", "b2", "stage"}));
+
+    // c leaves before its turn and hears nothing.
+    w.log.clear();
+    aTakesTheRootOn = true;
+    w.stage->tick();
+    EXPECT_EQ(w.log, (std::vector<std::string>{"Root", "a", "Root:2", "b", "b1", "b_btn", "b2", "stage"}));
+}
+
 // The pointer fixture: overlapping buttons, a hidden one, a clip with a caption, a masked clip.
 struct PointerWorld : World {
     PointerWorld()

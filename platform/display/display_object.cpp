@@ -1,5 +1,6 @@
 #include "platform/display/display_object.hpp"
 
+#include "platform/display/frame_index.hpp"
 #include "platform/display/registry.hpp"
 #include "platform/display/stage.hpp"
 
@@ -25,6 +26,13 @@ DisplayObject::DisplayObject(ObjectKind kind, Stage& stage, const Symbol& symbol
         y_ = placement->y;
         visible_ = placement->visible;
         depth_ = placement->index;
+    }
+}
+
+DisplayObject::~DisplayObject()
+{
+    if (playingSlot_ >= 0 || tickingSlot_ >= 0) {
+        stage_->untrack(*this);
     }
 }
 
@@ -58,13 +66,31 @@ double DisplayObject::globalY() const
 
 bool DisplayObject::addListener(EventType type, ListenerKey key, Handler fn)
 {
-    return listeners_.add(type, key, std::move(fn));
+    const bool added = listeners_.add(type, key, std::move(fn));
+    listenersChanged(type);
+    return added;
 }
 
 bool DisplayObject::addWeakListener(
     EventType type, ListenerKey key, const std::shared_ptr<DisplayObject>& holder, Handler fn)
 {
-    return listeners_.add(type, key, std::move(fn), holder, true);
+    const bool added = listeners_.add(type, key, std::move(fn), holder, true);
+    listenersChanged(type);
+    return added;
+}
+
+bool DisplayObject::removeListener(EventType type, ListenerKey key)
+{
+    const bool removed = listeners_.remove(type, key);
+    listenersChanged(type);
+    return removed;
+}
+
+void DisplayObject::listenersChanged(EventType type)
+{
+    if (type == EventType::Tick && onStage_) {
+        stage_->track(*this);
+    }
 }
 
 void DisplayObject::detach()
@@ -76,15 +102,11 @@ void DisplayObject::detach()
 void DisplayObject::setOnStage(bool on)
 {
     // Everything below comes onto the display, or leaves it, with the object.
-    std::vector<DisplayObject*> stack{this};
-    while (!stack.empty()) {
-        DisplayObject* o = stack.back();
-        stack.pop_back();
-        o->onStage_ = on;
-        if (o->kind_ == ObjectKind::Clip) {
-            for (const auto& child : static_cast<Clip*>(o)->children()) {
-                stack.push_back(child.get());
-            }
+    onStage_ = on;
+    stage_->track(*this);
+    if (kind_ == ObjectKind::Clip) {
+        for (const auto& child : static_cast<Clip*>(this)->children()) {
+            child->setOnStage(on);
         }
     }
 }
@@ -131,10 +153,20 @@ bool Clip::hasFrame(int frame) const
     return true;
 }
 
+void Clip::setPlaying(bool playing)
+{
+    if (playing_ != playing) {
+        playing_ = playing;
+        if (onStage()) {
+            stage().track(*this);
+        }
+    }
+}
+
 void Clip::gotoAndStop(int frame)
 {
     if (hasFrame(frame)) {
-        playing_ = false;
+        setPlaying(false);
         moveTo(frame);
     }
 }
@@ -149,7 +181,7 @@ void Clip::gotoAndStop(std::string_view label)
 void Clip::gotoAndPlay(int frame)
 {
     if (hasFrame(frame)) {
-        playing_ = true;
+        setPlaying(true);
         moveTo(frame);
     }
 }
@@ -205,6 +237,7 @@ void Clip::bringToFront(DisplayObject& child)
     children_.erase(it);
     keep->depth_ = top;
     children_.push_back(std::move(keep));
+    stage().reorderTicks();
 }
 
 double Clip::mouseX() const
@@ -231,42 +264,87 @@ Rect Clip::localBounds() const
     return r;
 }
 
-void Clip::insertChild(std::shared_ptr<DisplayObject> child)
+std::vector<std::shared_ptr<Clip>> Clip::syncChildren(int from, int to)
 {
-    child->parent_ = this;
-    auto at = std::upper_bound(
-        children_.begin(), children_.end(), child->depth_, [](int depth, const auto& c) { return depth < c->depth_; });
-    child->setOnStage(onStage());
-    children_.insert(at, std::move(child));
-}
-
-std::vector<std::shared_ptr<Clip>> Clip::syncChildren(int frame)
-{
-    for (std::size_t i = children_.size(); i-- > 0;) {
-        const Placement* p = children_[i]->placement();
-        if (p != nullptr && !p->spans(frame)) {
-            auto gone = children_[i];
-            children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(i));
-            gone->detach();
+    const auto& placements = symbol().placements;
+    std::vector<std::shared_ptr<DisplayObject>> fresh;
+    if (totalFrames() == 1) {
+        // A one-frame clip only ever syncs when it is built: everything comes.
+        removeChildren(to);
+        fresh.reserve(placements.size());
+        for (const auto& p : placements) {
+            if (p.symbol != nullptr && p.spans(to) && !p.spans(from)) {
+                fresh.push_back(stage().build(p));
+            }
+        }
+    } else {
+        if (frameIndex_ == nullptr) {
+            frameIndex_ = &stage().frameIndex(symbol());
+        }
+        // The children are those of the frame left, so only placements that span one frame and not
+        // the other change anything.
+        if (!frameIndex_->spanningOnly(from, to).empty()) {
+            removeChildren(to);
+        }
+        const auto coming = frameIndex_->spanningOnly(to, from);
+        fresh.reserve(coming.size());
+        for (const int at : coming) {
+            fresh.push_back(stage().build(placements[static_cast<std::size_t>(at)]));
         }
     }
     std::vector<std::shared_ptr<Clip>> created;
-    for (const auto& p : symbol().placements) {
-        if (!p.spans(frame) || p.symbol == nullptr) {
-            continue;
+    for (const auto& o : fresh) {
+        if (o->kind() == ObjectKind::Clip) {
+            created.push_back(std::static_pointer_cast<Clip>(o));
         }
-        const bool live =
-            std::any_of(children_.begin(), children_.end(), [&](const auto& c) { return c->placement() == &p; });
-        if (live) {
-            continue;
-        }
-        auto obj = stage().build(p);
-        if (obj->kind() == ObjectKind::Clip) {
-            created.push_back(std::static_pointer_cast<Clip>(obj));
-        }
-        insertChild(std::move(obj));
     }
+    insertChildren(std::move(fresh));
     return created;
+}
+
+void Clip::removeChildren(int frame)
+{
+    std::vector<std::shared_ptr<DisplayObject>> gone;
+    auto kept = children_.begin();
+    for (auto& c : children_) {
+        const Placement* p = c->placement();
+        if (p != nullptr && !p->spans(frame)) {
+            gone.push_back(std::move(c));
+        } else {
+            if (&*kept != &c) {
+                *kept = std::move(c);
+            }
+            ++kept;
+        }
+    }
+    children_.erase(kept, children_.end());
+    // The last goes first, each off the display and let go before the next.
+    while (!gone.empty()) {
+        gone.back()->detach();
+        gone.pop_back();
+    }
+}
+
+void Clip::insertChildren(std::vector<std::shared_ptr<DisplayObject>> fresh)
+{
+    for (const auto& c : fresh) {
+        c->parent_ = this;
+        if (onStage()) {
+            c->setOnStage(true);
+        }
+    }
+    if (children_.empty()) {
+        children_ = std::move(fresh);
+        return;
+    }
+    // Both runs are in depth order: one merge puts every new child at its depth.
+    const auto old = static_cast<std::ptrdiff_t>(children_.size());
+    children_.insert(children_.end(), std::make_move_iterator(fresh.begin()), std::make_move_iterator(fresh.end()));
+    const auto mid = children_.begin() + old;
+    if (mid != children_.end() && (*(mid - 1))->depth_ > (*mid)->depth_) {
+        std::inplace_merge(children_.begin(), mid, children_.end(),
+            [](const auto& a, const auto& b) { return a->depth_ < b->depth_; });
+    }
 }
 
 void Clip::moveTo(int frame)
@@ -281,8 +359,9 @@ void Clip::moveTo(int frame)
         birthPending_ = false;
         pending = std::move(bornWith_);
     }
+    const int from = frame_;
     frame_ = frame;
-    auto created = syncChildren(frame);
+    auto created = syncChildren(from, frame);
     runFrame(frame);
     for (auto* list : {&pending, &created}) {
         for (auto& c : *list) {

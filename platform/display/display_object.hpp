@@ -15,6 +15,7 @@ namespace fg {
 class Clip;
 class Stage;
 class Behaviour;
+class FrameIndex;
 
 enum class ObjectKind { Clip, Button, Graphic };
 
@@ -23,7 +24,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 public:
     DisplayObject(const DisplayObject&) = delete;
     DisplayObject& operator=(const DisplayObject&) = delete;
-    virtual ~DisplayObject() = default;
+    virtual ~DisplayObject();
 
     [[nodiscard]] ObjectKind kind() const { return kind_; }
     [[nodiscard]] const std::string& name() const { return name_; }
@@ -52,11 +53,10 @@ public:
     // Listeners on this object. A holder makes the listener weak: it dies with the holder.
     bool addListener(EventType type, ListenerKey key, Handler fn);
     bool addWeakListener(EventType type, ListenerKey key, const std::shared_ptr<DisplayObject>& holder, Handler fn);
-    bool removeListener(EventType type, ListenerKey key) { return listeners_.remove(type, key); }
+    bool removeListener(EventType type, ListenerKey key);
     [[nodiscard]] bool hasListener(EventType type, ListenerKey key) const { return listeners_.has(type, key); }
     [[nodiscard]] int listenerCount(EventType type) const { return listeners_.count(type); }
     [[nodiscard]] bool hasListeners(EventType type) const { return listeners_.any(type); }
-    Listeners& listeners() { return listeners_; }
 
     template <typename T> T* as() { return dynamic_cast<T*>(this); }
 
@@ -66,8 +66,10 @@ protected:
 private:
     friend class Clip;
     friend class Stage;
+    friend class TickList;
     void detach();
     void setOnStage(bool on);
+    void listenersChanged(EventType type);
 
     ObjectKind kind_;
     Stage* stage_;
@@ -79,6 +81,9 @@ private:
     bool visible_ = true;
     bool onStage_ = false;
     int depth_ = 0;
+    // Positions in the stage's lists of what a tick visits, -1 when not there.
+    int playingSlot_ = -1;
+    int tickingSlot_ = -1;
     Listeners listeners_;
 };
 
@@ -114,8 +119,8 @@ public:
     [[nodiscard]] const std::string& currentLabel() const { return symbol().frameLabel(frame_); }
     [[nodiscard]] bool playing() const { return playing_; }
 
-    void stop() { playing_ = false; }
-    void play() { playing_ = true; }
+    void stop() { setPlaying(false); }
+    void play() { setPlaying(true); }
     // Moves to a frame. The frame already shown changes nothing and runs no script.
     // A label the clip lacks changes nothing and reports one warning.
     void gotoAndStop(int frame);
@@ -151,10 +156,13 @@ private:
     friend class Stage;
     int resolve(std::string_view label) const;
     bool hasFrame(int frame) const;
+    void setPlaying(bool playing);
     void moveTo(int frame);
-    // Removes children whose placement leaves the frame and builds those that it brings.
-    std::vector<std::shared_ptr<Clip>> syncChildren(int frame);
-    void insertChild(std::shared_ptr<DisplayObject> child);
+    // Removes the children whose placement leaves on the way from one frame to the other and builds
+    // those that it brings; returns the clips built. The children are those of the first frame.
+    std::vector<std::shared_ptr<Clip>> syncChildren(int from, int to);
+    void removeChildren(int frame);
+    void insertChildren(std::vector<std::shared_ptr<DisplayObject>> fresh);
     void runFrame(int frame);
     void runBirthScripts();
 
@@ -165,6 +173,7 @@ private:
     std::vector<std::shared_ptr<DisplayObject>> children_;
     std::vector<std::shared_ptr<const FrameScript>> scripts_; // index frame-1
     std::unique_ptr<Behaviour> behaviour_;
+    const FrameIndex* frameIndex_ = nullptr; // the symbol's, fetched on the first move
 };
 
 } // namespace fg

@@ -43,7 +43,7 @@ std::shared_ptr<DisplayObject> Stage::build(const Placement& placement)
         auto clip = std::make_shared<Clip>(*this, sym, &placement);
         clip->frame_ = 1;
         clip->playing_ = sym.frames > 1;
-        clip->bornWith_ = clip->syncChildren(1);
+        clip->bornWith_ = clip->syncChildren(0, 1);
         if (!sym.className.empty()) {
             if (const BehaviourFactory* f = registry_.factory(sym.className)) {
                 clip->behaviour_ = (*f)(*clip);
@@ -218,18 +218,34 @@ void Stage::keyUp(int code)
     listeners_.deliver(e);
 }
 
-void Stage::collect(const Clip& clip, std::vector<std::shared_ptr<DisplayObject>>& out, bool playingClips)
+void Stage::track(DisplayObject& object)
 {
-    if (playingClips ? clip.playing() : clip.hasListeners(EventType::Tick)) {
-        out.push_back(std::const_pointer_cast<DisplayObject>(clip.shared_from_this()));
+    const bool on = object.onStage_;
+    const bool plays = on && object.kind_ == ObjectKind::Clip && static_cast<const Clip&>(object).playing_;
+    if (plays != (object.playingSlot_ >= 0)) {
+        plays ? playing_.add(object) : playing_.remove(object);
     }
-    for (const auto& c : clip.children()) {
-        if (c->kind() == ObjectKind::Clip) {
-            collect(static_cast<const Clip&>(*c), out, playingClips);
-        } else if (!playingClips && c->hasListeners(EventType::Tick)) {
-            out.push_back(c);
-        }
+    const bool ticks = on && object.listeners_.any(EventType::Tick);
+    if (ticks != (object.tickingSlot_ >= 0)) {
+        ticks ? ticking_.add(object) : ticking_.remove(object);
     }
+}
+
+void Stage::untrack(DisplayObject& object)
+{
+    playing_.remove(object);
+    ticking_.remove(object);
+}
+
+void Stage::reorderTicks()
+{
+    playing_.reorder();
+    ticking_.reorder();
+}
+
+const FrameIndex& Stage::frameIndex(const Symbol& clip)
+{
+    return frameIndexes_.try_emplace(&clip, clip).first->second;
 }
 
 void Stage::tick()
@@ -238,7 +254,7 @@ void Stage::tick()
         return;
     }
     scratch_.clear();
-    collect(*root_, scratch_, true);
+    playing_.snapshot(scratch_);
     for (const auto& o : scratch_) {
         auto* c = static_cast<Clip*>(o.get());
         if (c->onStage() && c->playing()) {
@@ -246,7 +262,7 @@ void Stage::tick()
         }
     }
     scratch_.clear();
-    collect(*root_, scratch_, false);
+    ticking_.snapshot(scratch_);
     Event e;
     e.type = EventType::Tick;
     for (const auto& o : scratch_) {
@@ -254,6 +270,8 @@ void Stage::tick()
             e.currentTarget = o.get();
             e.target = o.get();
             o->listeners_.deliver(e);
+            // Weak listeners whose holders went are dropped by the delivery.
+            track(*o);
         }
     }
     scratch_.clear();

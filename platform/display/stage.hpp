@@ -3,11 +3,14 @@
 #include "platform/content/library.hpp"
 #include "platform/display/display_object.hpp"
 #include "platform/display/event.hpp"
+#include "platform/display/frame_index.hpp"
 #include "platform/display/registry.hpp"
+#include "platform/display/tick_list.hpp"
 #include "platform/services/services.hpp"
 #include "platform/sound/mixer.hpp"
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace fg {
@@ -76,17 +79,28 @@ public:
     std::shared_ptr<DisplayObject> build(const Placement& placement);
 
 private:
+    friend class DisplayObject;
+    friend class Clip;
+    // Puts an object in, or takes it out of, the lists of what a tick visits, after it came onto the
+    // display or left it, started or stopped playing, or gained or lost tick listeners.
+    void track(DisplayObject& object);
+    void untrack(DisplayObject& object);
+    void reorderTicks();
+    [[nodiscard]] const FrameIndex& frameIndex(const Symbol& clip);
+
     std::shared_ptr<DisplayObject> hitIn(const Clip& clip, double x, double y) const;
     // An object and every clip above it, kept alive for the length of a delivery.
     static std::vector<std::shared_ptr<DisplayObject>> holdPath(DisplayObject* from);
     void bubble(const std::shared_ptr<DisplayObject>& target, Event event);
-    void collect(const Clip& clip, std::vector<std::shared_ptr<DisplayObject>>& out, bool playingClips);
     void updateHover();
 
     std::shared_ptr<const Library> library_;
     const Registry& registry_;
     Services services_;
     Placement rootPlacement_;
+    std::unordered_map<const Symbol*, FrameIndex> frameIndexes_;
+    TickList playing_{&DisplayObject::playingSlot_};
+    TickList ticking_{&DisplayObject::tickingSlot_};
     std::shared_ptr<Clip> root_;
     Listeners listeners_;
     double pointerX_ = 0, pointerY_ = 0;
