@@ -517,6 +517,28 @@ TEST(DisplayTree, MovingBetweenAnyTwoFramesKeepsWhatSpansBothAndPlacesWhatIsNew)
     }
 }
 
+TEST(DisplayTree, AFrameWhoseScriptMovesTheClipOnPlaysNoneOfItsSounds)
+{
+    // Frame 2 sounds a chirp and frame 3 a tweet; the playing root arrives on frame 2 at the first tick.
+    struct Row {
+        bool movesOn;
+        int endsOn;
+        std::vector<std::string> sounds;
+    };
+    const Row rows[] = {{false, 2, {"Chirp"}}, {true, 3, {"Tweet"}}};
+    for (const auto& row : rows) {
+        World w;
+        w.hooks["Sounds"] = [&row](Clip& root) {
+            root.addFrameScript(2, [&root, &row] { row.movesOn ? root.gotoAndStop(3) : root.stop(); });
+            root.addFrameScript(3, [&root] { root.stop(); });
+        };
+        w.start("frame_sounds", {"Sounds"});
+        w.stage->tick();
+        EXPECT_EQ(w.root().currentFrame(), row.endsOn);
+        EXPECT_EQ(w.mixer.playing(), row.sounds) << (row.movesOn ? "moved on" : "stayed");
+    }
+}
+
 // The ticks fixture: a root that stops on each frame holds a, b (holding b1, b_btn and b2) and c,
 // which is on frame 1 only. Every clip under the root has two frames, plays and logs each arrival.
 struct TickWorld : World {
