@@ -37,10 +37,26 @@ inline std::shared_ptr<const Library> appContent()
     return library;
 }
 
+// A fixture folder under tests/fixtures, checked against the app's behaviours.
+inline std::shared_ptr<const Library> fixtureContent(const std::string& name)
+{
+    auto loaded = loadContent(std::string(FG_FIXTURES_DIR) + "/" + name, appRegistry().needs());
+    for (const auto& p : loaded.problems) {
+        ADD_FAILURE() << p.line();
+    }
+    return loaded.library;
+}
+
 class App {
 public:
     App()
-        : stage_(appContent(), appRegistry(), {mixer_, browser_, exit_})
+        : App(appContent())
+    {
+    }
+
+    // The app's behaviours on another content, such as a fixture that shows one of them plainly.
+    explicit App(std::shared_ptr<const Library> content)
+        : stage_(std::move(content), appRegistry(), {mixer_, browser_, exit_})
         , driver_(stage_, mixer_, browser_, exit_)
     {
         stage_.start();

@@ -148,27 +148,38 @@ TEST(Screens, AScrolledListCreatedAfreshStandsAtItsAuthoredY)
 
 TEST(Screens, ScrolledListsSettleWithinTheirBounds)
 {
+    // The bounds are those the screen's row gives its list.
+    auto scrollOf = [](const std::string& screen, const std::string& list) {
+        for (const ScreenRow& row : screenTable()) {
+            for (const Attachment& a : row.attachments) {
+                if (row.label == screen && a.act == Act::Scroll && a.object == list) {
+                    return a.scroll;
+                }
+            }
+        }
+        ADD_FAILURE() << screen << " scrolls no " << list;
+        return ScrollUse{};
+    };
     struct Case {
         std::string screen, list;
-        double upper, lower;
     };
-    const std::vector<Case> cases = {{"BirdMenuB", "BirdMenuScroller", 175, -700},
-        {"CarnivoreMenu", "carnivoreMenu", 250, -400}, {"DuckMenu", "DuckMenu", 250, -550},
-        {"MitigationMenu", "MitigationMenu", 300, -300}, {"Journal", "WriteJournal", 300, -1500}};
+    const std::vector<Case> cases = {{"BirdMenuB", "BirdMenuScroller"}, {"CarnivoreMenu", "carnivoreMenu"},
+        {"DuckMenu", "DuckMenu"}, {"MitigationMenu", "MitigationMenu"}, {"Journal", "WriteJournal"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.screen);
+        const ScrollUse bounds = scrollOf(c.screen, c.list);
         App app;
         app.show(c.screen);
         for (int i = 0; i < 8; ++i) {
             app.flick(240, 600, 250);
         }
         app.run("tick 400\n");
-        EXPECT_NEAR(app.object(c.list).y(), c.lower, 1.0);
+        EXPECT_NEAR(app.object(c.list).y(), bounds.lower, 1.0);
         for (int i = 0; i < 8; ++i) {
             app.flick(240, 330, 660);
         }
         app.run("tick 400\n");
-        EXPECT_NEAR(app.object(c.list).y(), c.upper, 1.0);
+        EXPECT_NEAR(app.object(c.list).y(), bounds.upper, 1.0);
     }
 }
 
@@ -269,7 +280,7 @@ TEST(Screens, APressedChoiceOfAScrolledListDragsItAndActsOnlyWhenReleasedOverIt)
     EXPECT_EQ(other.screen(), "BirdMenuB");
 }
 
-TEST(Screens, TheBirdIdClipStopsAndSilencesWhenCreated)
+TEST(Screens, TheBirdMenuShowsTheBirdIdClipInSilence)
 {
     App app;
     app.show("FieldGuideMenu");
@@ -277,6 +288,19 @@ TEST(Screens, TheBirdIdClipStopsAndSilencesWhenCreated)
     app.show("BirdMenuB");
     EXPECT_EQ(app.run("sounds\n"), "sounds 0\n");
     EXPECT_THAT(app.run("tree\n"), HasSubstr("BirdIDSlider_39"));
+}
+
+// The shipped clip has one frame, which a clip that does not stop would show all the same; the fixture's has three.
+TEST(Screens, TheBirdIdClipStopsOnItsFirstOfThreeFramesAndSilencesWhatPlayed)
+{
+    App app(fixtureContent("bird_id"));
+    app.show("Start");
+    app.run("play\n");
+    app.show("Birds");
+    EXPECT_EQ(app.run("sounds\n"), "sounds 0\n");
+    EXPECT_EQ(app.run("frame BirdID\ntick 4\nframe BirdID\n"), "frame 1 -\nok\nframe 1 -\n");
+    app.run("play\ntick 3\n");
+    EXPECT_EQ(app.run("sounds\n"), "sounds 1 probe\n") << "only its arrival silences";
 }
 
 constexpr int kMenuKey = kMenuKeyCode;

@@ -1,6 +1,13 @@
 // The Visit, Observe, Activities and cultural-notes branches, driven through the app as a person would.
 #include "app_harness.hpp"
 
+#include "extras/area_page.hpp"
+#include "extras/pull_out_panel.hpp"
+#include "extras/text_scroller.hpp"
+
+#include <algorithm>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -10,6 +17,20 @@ namespace {
 bool silent(App& app)
 {
     return app.run("sounds\n") == "sounds 0\n";
+}
+
+// The row of the clip shown at the path, found by the clip's class: what the test then checks is the row's.
+template <typename Row>
+const Row& rowOfShown(App& app, const std::string& path, std::span<const Row> rows, std::string_view Row::*className)
+{
+    const std::string& shown = app.object(path).symbol().className;
+    const auto row = std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return r.*className == shown; });
+    if (row == rows.end()) {
+        ADD_FAILURE() << path << " is of class '" << shown << "', which has no row";
+        static const Row none{};
+        return none;
+    }
+    return *row;
 }
 
 // Pushes a content far past a bound with several drags, lets it settle, and returns where it rests.
@@ -102,73 +123,62 @@ TEST(AreaPages, TabsMoveOnlyThePageAndLeaveItStopped)
     }
 }
 
+// Each text of an area page: the tab that shows it, its content and its bounds in the page's row.
 struct AreaText {
-    std::string area, tab, content;
-    double upper, lower;
-    bool scrolls = true;
+    std::string tab, content;
+    std::optional<Bounds> AreaPageRow::*bounds;
 };
 
 const std::vector<AreaText> kAreaTexts = {
-    {"LFR1", "LLB1Desc", "LLB1DescDrag", -300, -750},
-    {"LFR1", "LLB1Wildlife", "LLB1WildlifeDrag", -300, -750},
-    {"LFR1", "LLB1Habitat", "LLB1HabitatDrag", -300, -700},
-    {"LFR2", "LLB1Desc", "LLB1DescDrag", -300, -750},
-    {"LFR2", "LLB1Wildlife", "LLB1WildlifeDrag", -300, -750},
-    {"LFR2", "LLB1Habitat", "LLB1HabitatDrag", -300, -750},
-    {"LFR3", "LLB1Desc", "LLB1DescDrag", -300, -900},
-    {"LFR3", "LLB1Wildlife", "LLB1WildlifeDrag", -300, -750},
-    {"LFR3", "LLB1Habitat", "LLB1HabitatDrag", -300, -750},
-    {"LFR4", "LLB1Desc", "LLB1DescDrag", -300, -750},
-    {"LFR4", "LLB1Wildlife", "LLB1WildlifeDrag", -300, -950},
-    {"LFR4", "LLB1Habitat", "LLB1HabitatDrag", -300, -700},
-    {"LFR5", "LLB1Desc", "LLB1DescDrag", -300, -950},
-    {"LFR5", "LLB1Wildlife", "LLB1WildlifeDrag", -300, -750},
-    {"LFR5", "LLB1Habitat", "LLB1HabitatDrag", 0, 0, false},
-    {"LLB1", "LLB1Desc", "LLB1DescDrag", -300, -750},
-    {"LLB1", "LLB1Wildlife", "LLB1WildlifeDrag", -300, -750},
-    {"LLB1", "LLB1Habitat", "LLB1HabitatDrag", -300, -2200},
-    {"LLB2", "LLB1Desc", "LLB1DescDrag", -300, -750},
-    {"LLB2", "LLB1Wildlife", "LLB1WildlifeDrag", -300, -750},
-    {"LLB2", "LLB1Habitat", "LLB1HabitatDrag", -300, -900},
+    {"LLB1Desc", "LLB1DescDrag", &AreaPageRow::desc},
+    {"LLB1Wildlife", "LLB1WildlifeDrag", &AreaPageRow::wildlife},
+    {"LLB1Habitat", "LLB1HabitatDrag", &AreaPageRow::habitat},
 };
 
 TEST(AreaPages, EachTextSettlesWithinItsBoundsAndOnlyTheLfr5HabitatStandsStill)
 {
-    for (const AreaText& t : kAreaTexts) {
-        SCOPED_TRACE(t.area + " " + t.tab);
-        App app;
-        app.show("MitigationMenu");
-        app.show(t.area);
-        app.click("AreaPage/" + t.tab);
-        const std::string content = "AreaPage/" + t.content;
-        const double authored = app.object(content).y();
-        app.run("tick 30\n");
-        EXPECT_EQ(app.object(content).y(), authored) << "untouched, a text rests where it is authored";
-        if (!t.scrolls) {
-            app.drag(240, 700, 250);
-            EXPECT_EQ(app.object(content).y(), authored);
-            continue;
+    for (const std::string& area : kAreas) {
+        for (const AreaText& t : kAreaTexts) {
+            SCOPED_TRACE(area + " " + t.tab);
+            App app;
+            app.show("MitigationMenu");
+            app.show(area);
+            const std::optional<Bounds>& bounds =
+                rowOfShown(app, "AreaPage", kAreaPageRows, &AreaPageRow::pageClass).*t.bounds;
+            EXPECT_EQ(!bounds, area == "LFR5" && t.tab == "LLB1Habitat");
+            app.click("AreaPage/" + t.tab);
+            const std::string content = "AreaPage/" + t.content;
+            const double authored = app.object(content).y();
+            app.run("tick 30\n");
+            EXPECT_EQ(app.object(content).y(), authored) << "untouched, a text rests where it is authored";
+            if (!bounds) {
+                app.drag(240, 700, 250);
+                EXPECT_EQ(app.object(content).y(), authored);
+                continue;
+            }
+            EXPECT_NEAR(settleAfterPushing(app, content, 240, 700, 250), bounds->lower, 1.0);
+            EXPECT_NEAR(settleAfterPushing(app, content, 240, 250, 700), bounds->upper, 1.0);
         }
-        EXPECT_NEAR(settleAfterPushing(app, content, 240, 700, 250), t.lower, 1.0);
-        EXPECT_NEAR(settleAfterPushing(app, content, 240, 250, 700), t.upper, 1.0);
     }
 }
 
 TEST(AreaPages, EveryFrameSilencesSoundsButTheLfr5Habitat)
 {
-    for (const AreaText& t : kAreaTexts) {
-        SCOPED_TRACE(t.area + " " + t.tab);
-        App app;
-        app.show("MitigationMenu");
-        app.run("play\n");
-        app.show(t.area);
-        EXPECT_TRUE(silent(app)) << "the photo frame silences on arrival";
-        app.run("play\n");
-        app.click("AreaPage/" + t.tab);
-        EXPECT_EQ(silent(app), t.scrolls);
-        app.run("play\n");
-        app.click("AreaPage/LLB1Photo");
-        EXPECT_TRUE(silent(app));
+    for (const std::string& area : kAreas) {
+        for (const AreaText& t : kAreaTexts) {
+            SCOPED_TRACE(area + " " + t.tab);
+            App app;
+            app.show("MitigationMenu");
+            app.run("play\n");
+            app.show(area);
+            EXPECT_TRUE(silent(app)) << "the photo frame silences on arrival";
+            app.run("play\n");
+            app.click("AreaPage/" + t.tab);
+            EXPECT_EQ(silent(app), !(area == "LFR5" && t.tab == "LLB1Habitat"));
+            app.run("play\n");
+            app.click("AreaPage/LLB1Photo");
+            EXPECT_TRUE(silent(app));
+        }
     }
 }
 
@@ -201,17 +211,18 @@ TEST(AreaPages, ADescriptionHeldPastItsBoundFollowsThePointerAndEasesBack)
     EXPECT_EQ(app.object("AreaPage/LLB1DescDrag").y(), authored);
 }
 
+// Each panel on a screen that shows it, and the length of its timeline; its buttons and frames are its row's.
 struct Panel {
-    std::string screen, panel, open, close;
-    int openFrame, frames;
+    std::string screen, panel;
+    int frames;
 };
 
 const std::vector<Panel> kPanels = {
-    {"Observation", "//HowToMapObsSlider", "GTAbtRprn", "DoneMenuLevel3_btn", 18, 32},
-    {"StartMenu2", "//CreditsSlider", "GoToCredits", "DoneMenuLevel3_btn", 18, 32},
-    {"1", "//CreditsSlider", "GoToCredits", "DoneMenuLevel3_btn", 18, 32},
-    {"RiparianAreas", "//ShowMeRiparianSlider", "AboutRiparianPull", "AboutRiparianClosePull", 8, 14},
-    {"Widgeon", "//AmericanwidgeonNamesSlider", "NamesUp_btn", "DoneMenuLevel3_btn", 22, 42},
+    {"Observation", "//HowToMapObsSlider", 32},
+    {"StartMenu2", "//CreditsSlider", 32},
+    {"1", "//CreditsSlider", 32},
+    {"RiparianAreas", "//ShowMeRiparianSlider", 14},
+    {"Widgeon", "//AmericanwidgeonNamesSlider", 42},
 };
 
 TEST(PullOutPanels, EachOpensAndShutsAgainWithOneHandlerAClickAfterManyCycles)
@@ -222,26 +233,29 @@ TEST(PullOutPanels, EachOpensAndShutsAgainWithOneHandlerAClickAfterManyCycles)
         app.show(p.screen == "FieldGuideMenu" ? "StartMenu2" : "FieldGuideMenu");
         app.show(p.screen);
         Clip& panel = app.object<Clip>(p.panel);
+        const PullOutPanelRow& row = rowOfShown(app, p.panel, kPullOutPanelRows, &PullOutPanelRow::panelClass);
+        const std::string open(row.openButton);
+        const std::string close(row.closeButton);
         app.run("tick 50\n");
         EXPECT_EQ(panel.currentFrame(), 1) << "it rests shut";
         app.run("play\n");
         for (int cycle = 0; cycle < 6; ++cycle) {
-            app.click("//" + p.open);
+            app.click("//" + open);
             EXPECT_EQ(panel.currentFrame(), 2);
-            app.run("tick " + std::to_string(p.openFrame - 3) + "\n");
+            app.run("tick " + std::to_string(row.openFrame - 3) + "\n");
             EXPECT_TRUE(panel.playing()) << "still opening";
             app.run("tick 30\n");
-            EXPECT_EQ(panel.currentFrame(), p.openFrame);
+            EXPECT_EQ(panel.currentFrame(), row.openFrame);
             EXPECT_FALSE(panel.playing());
-            EXPECT_EQ(app.object("//" + p.close).listenerCount(EventType::Click), 1);
-            app.click("//" + p.close);
-            EXPECT_EQ(panel.currentFrame(), p.openFrame + 1);
-            app.run("tick " + std::to_string(p.frames - p.openFrame - 2) + "\n");
+            EXPECT_EQ(app.object("//" + close).listenerCount(EventType::Click), 1);
+            app.click("//" + close);
+            EXPECT_EQ(panel.currentFrame(), row.openFrame + 1);
+            app.run("tick " + std::to_string(p.frames - row.openFrame - 2) + "\n");
             EXPECT_TRUE(panel.playing()) << "still closing";
             app.run("tick 30\n");
             EXPECT_EQ(panel.currentFrame(), 1);
             EXPECT_FALSE(panel.playing());
-            EXPECT_EQ(app.object("//" + p.open).listenerCount(EventType::Click), 1);
+            EXPECT_EQ(app.object("//" + open).listenerCount(EventType::Click), 1);
         }
         EXPECT_FALSE(silent(app)) << "no panel silences a sound";
         EXPECT_EQ(app.screen(), p.screen) << "no panel moves the root";
@@ -298,20 +312,20 @@ TEST(PullOutPanels, TheOpenObservationHelpScrollsWithinItsBoundsAndComesBackShut
 TEST(TextScrollers, BothTextsSettleWithinTheirBoundsAndSilenceNothing)
 {
     struct Case {
-        std::string screen, content;
-        double upper, lower;
+        std::string screen, text;
     };
-    for (const Case& c : {Case{"CulturalNotes", "CultureTxt/dragMe", 250, -3500},
-             Case{"ClimateChange", "ClimateChangeTxt/dragMe", -10, -2300}}) {
+    for (const Case& c : {Case{"CulturalNotes", "CultureTxt"}, Case{"ClimateChange", "ClimateChangeTxt"}}) {
         SCOPED_TRACE(c.screen);
         App app;
         app.show("FieldGuideMenu");
         app.run("play\n");
         app.show(c.screen);
         EXPECT_FALSE(silent(app));
-        EXPECT_EQ(app.object(c.content).y(), c.upper) << "authored at its upper bound";
-        EXPECT_NEAR(settleAfterPushing(app, c.content, 240, 760, 300), c.lower, 1.0);
-        EXPECT_NEAR(settleAfterPushing(app, c.content, 240, 300, 760), c.upper, 1.0);
+        const TextScrollerRow& row = rowOfShown(app, c.text, kTextScrollerRows, &TextScrollerRow::className);
+        const std::string content = c.text + "/" + std::string(row.content);
+        EXPECT_EQ(app.object(content).y(), row.upper) << "authored at its upper bound";
+        EXPECT_NEAR(settleAfterPushing(app, content, 240, 760, 300), row.lower, 1.0);
+        EXPECT_NEAR(settleAfterPushing(app, content, 240, 300, 760), row.upper, 1.0);
     }
 }
 
@@ -331,16 +345,16 @@ TEST(TextScrollers, TheCulturalNotesLeadToBothGuidesAlsoWhenTheirLinkIsDragged)
     }
 }
 
+// Each page of a guide and the other page its link leads to.
 struct PronunciationPageCase {
     std::string screen, other;
-    double lower;
 };
 
 const std::vector<PronunciationPageCase> kPronunciation = {
-    {"TovashPronounce1", "TovashPronounce2", -2500},
-    {"TovashPronounce2", "TovashPronounce1", -3000},
-    {"HedrPronounce1", "HedrPronounce2", -3500},
-    {"HedrPronounce2", "HedrPronounce1", -4000},
+    {"TovashPronounce1", "TovashPronounce2"},
+    {"TovashPronounce2", "TovashPronounce1"},
+    {"HedrPronounce1", "HedrPronounce2"},
+    {"HedrPronounce2", "HedrPronounce1"},
 };
 
 TEST(Pronunciation, EachPageSilencesScrollsAndLinksToTheOtherPageOfItsGuide)
@@ -353,9 +367,11 @@ TEST(Pronunciation, EachPageSilencesScrollsAndLinksToTheOtherPageOfItsGuide)
         app.run("play\n");
         app.show(p.screen);
         EXPECT_TRUE(silent(app));
-        EXPECT_EQ(app.object(content).y(), -250);
-        EXPECT_NEAR(settleAfterPushing(app, content, 240, 760, 200), p.lower, 1.0);
-        EXPECT_NEAR(settleAfterPushing(app, content, 240, 200, 760), -250, 1.0);
+        const TextScrollerRow& row =
+            rowOfShown(app, "PronunciationPage", kTextScrollerRows, &TextScrollerRow::className);
+        EXPECT_EQ(app.object(content).y(), row.upper);
+        EXPECT_NEAR(settleAfterPushing(app, content, 240, 760, 200), row.lower, 1.0);
+        EXPECT_NEAR(settleAfterPushing(app, content, 240, 200, 760), row.upper, 1.0);
 
         // A word says itself; the link to the other page silences it there.
         app.run("press 240 420\nrelease 240 420\n");
@@ -365,7 +381,7 @@ TEST(Pronunciation, EachPageSilencesScrollsAndLinksToTheOtherPageOfItsGuide)
         EXPECT_TRUE(silent(app));
         app.click("//Pron");
         EXPECT_EQ(app.screen(), p.screen);
-        EXPECT_EQ(app.object(content).y(), -250) << "back on the page, its words start from the top";
+        EXPECT_EQ(app.object(content).y(), row.upper) << "back on the page, its words start from the top";
         EXPECT_EQ(app.object("//Pron").listenerCount(EventType::Click), 1);
     }
 }
