@@ -4,6 +4,7 @@
 #include "common/screen.hpp"
 #include "platform/display/registry.hpp"
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -62,7 +63,7 @@ constexpr PageStatus tundraSwanStatus(std::int32_t upper, std::int32_t lower)
 // A GrizzlyBearStatus placed on the status frame that nothing moves.
 inline constexpr PageStatus kStillGrizzlyStatus{"GrizzlyBearStatus"};
 
-// The suffix a status state goes by, for the rows' dump; empty for a state that is no status's.
+// The suffix a status state goes by; empty for a state that is no status's (the description's).
 constexpr std::string_view statusSuffix(DragScroller PageScrollers::*state)
 {
     if (state == &PageScrollers::scrollGBS) {
