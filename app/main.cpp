@@ -2,6 +2,7 @@
 #include "app/dump_rows.hpp"
 #include "platform/content/library.hpp"
 #include "platform/headless/driver.hpp"
+#include "platform/text/text_fit.hpp"
 
 #include <cstring>
 #include <fstream>
@@ -22,15 +23,32 @@ constexpr const char* kUsage = R"(usage: fieldguide [options]
   --script FILE          read driver commands from FILE instead of standard input;
                          with the window, run them between frames in the live window
   --screenshot OUT.png   with the window and --script: save what the window shows, then exit
+  --text-boxes OUT.txt   with --screenshot: also list each line of text it shows and where
   --bench-frames N       with the window: draw N frames as fast as possible, print the median
   --check-content [DIR]  check the content (default: the shipped one), print each problem, exit 2 if any
   --dump-rows            print every family's rows as JSON (what the content generator reads), exit
   --help                 show this text
 )";
 
+// The one way the app loads its content: the loader's checks, then every text measured as the
+// window lays it out, so that a text that would run over its box stops the load like any problem.
+fg::LoadResult loadAppContent(const std::string& dir, const fg::Registry& registry)
+{
+    auto result = fg::loadContent(dir, registry.needs());
+    if (result.library) {
+        fg::Fonts fonts;
+        auto problems = fg::checkTextFit(*result.library, fonts);
+        if (!problems.empty()) {
+            result.problems = std::move(problems);
+            result.library.reset();
+        }
+    }
+    return result;
+}
+
 int checkContent(const std::string& dir, const fg::Registry& registry)
 {
-    const auto result = fg::loadContent(dir, registry.needs());
+    const auto result = loadAppContent(dir, registry);
     for (const auto& p : result.problems) {
         std::cout << p.line() << '\n';
     }
@@ -48,6 +66,7 @@ int main(int argc, char** argv)
     std::string content = FG_CONTENT_DIR;
     std::string script;
     std::string screenshot;
+    std::string textBoxes;
     long benchFrames = 0;
     bool headless = false;
     bool check = false;
@@ -71,6 +90,8 @@ int main(int argc, char** argv)
             script = value("a file");
         } else if (arg == "--screenshot") {
             screenshot = value("a file");
+        } else if (arg == "--text-boxes") {
+            textBoxes = value("a file");
         } else if (arg == "--bench-frames") {
             benchFrames = std::strtol(value("a number").c_str(), nullptr, 10);
             if (benchFrames < 1) {
@@ -97,7 +118,7 @@ int main(int argc, char** argv)
         return checkContent(content, registry);
     }
 
-    auto loaded = fg::loadContent(content, registry.needs());
+    auto loaded = loadAppContent(content, registry);
     if (!loaded.problems.empty()) {
         for (const auto& p : loaded.problems) {
             std::cerr << p.line() << '\n';
@@ -110,6 +131,7 @@ int main(int argc, char** argv)
         fg::WindowOptions options;
         options.script = script;
         options.screenshot = screenshot;
+        options.textBoxes = textBoxes;
         options.benchFrames = benchFrames;
         return fg::runWindow(loaded.library, registry, options);
     }

@@ -6,7 +6,6 @@
 #include "platform/sdl/renderer.hpp"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
 #include <iostream>
@@ -62,14 +61,13 @@ BENCHMARK(BM_DrawBusyScreen)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (SDL_Init(0) != 0 || TTF_Init() != 0) {
+    if (SDL_Init(0) != 0) {
         std::cerr << "window_frame_bench: " << SDL_GetError() << '\n';
         return 1;
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    TTF_Quit();
     SDL_Quit();
     return 0;
 }

@@ -7,7 +7,7 @@ target_link_libraries(fg_app PUBLIC fg_common)
 target_include_directories(fg_app PUBLIC ${CMAKE_BINARY_DIR}/generated)
 
 add_executable(fieldguide app/main.cpp)
-target_link_libraries(fieldguide PRIVATE fg_app fg_headless)
+target_link_libraries(fieldguide PRIVATE fg_app fg_headless fg_text)
 target_compile_definitions(fieldguide PRIVATE FG_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")
 if(FG_WINDOW)
   include(${CMAKE_CURRENT_LIST_DIR}/window.cmake OPTIONAL RESULT_VARIABLE FG_WINDOW_CMAKE)

@@ -5,21 +5,23 @@ if(NOT PkgConfig_FOUND)
   message(STATUS "pkg-config not found: building without the window")
   return()
 endif()
-pkg_check_modules(FG_SDL QUIET IMPORTED_TARGET sdl2 SDL2_ttf SDL2_mixer SDL2_image)
+pkg_check_modules(FG_SDL QUIET IMPORTED_TARGET sdl2 SDL2_mixer SDL2_image)
 if(NOT FG_SDL_FOUND)
-  message(STATUS "SDL2, SDL2_ttf, SDL2_mixer or SDL2_image not found: building without the window")
+  message(STATUS "SDL2, SDL2_mixer or SDL2_image not found: building without the window")
   return()
 endif()
 
 add_library(fg_sdl STATIC
   ${PROJECT_SOURCE_DIR}/platform/sdl/draw_list.cpp
   ${PROJECT_SOURCE_DIR}/platform/sdl/frame_clock.cpp
+  ${PROJECT_SOURCE_DIR}/platform/sdl/glyph_atlas.cpp
   ${PROJECT_SOURCE_DIR}/platform/sdl/input.cpp
   ${PROJECT_SOURCE_DIR}/platform/sdl/renderer.cpp
   ${PROJECT_SOURCE_DIR}/platform/sdl/sdl_mixer.cpp
+  ${PROJECT_SOURCE_DIR}/platform/sdl/text_painter.cpp
   ${PROJECT_SOURCE_DIR}/platform/sdl/viewport.cpp
   ${PROJECT_SOURCE_DIR}/platform/sdl/window.cpp)
-target_link_libraries(fg_sdl PUBLIC fg_headless fg_platform PkgConfig::FG_SDL)
+target_link_libraries(fg_sdl PUBLIC fg_headless fg_platform fg_text PkgConfig::FG_SDL)
 
 if(FG_BENCH)
   # The smallest SDL program that shows a frame: the yardstick of the window's start-up.

@@ -11,17 +11,9 @@ namespace fg {
 
 namespace {
 
-constexpr const char* kFontFiles[2] = {
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
-
 int px(double v)
 {
     return static_cast<int>(std::lround(v));
-}
-
-bool overlaps(const PixelRect& a, const PixelRect& b)
-{
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
 PixelRect intersect(const PixelRect& a, const PixelRect& b)
@@ -92,17 +84,13 @@ SDL_Surface* paintRoundedBox(int w, int h, double radius, double lineWidth, Colo
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path contentDir)
     : renderer_(renderer)
     , contentDir_(std::move(contentDir))
+    , texts_(renderer)
 {
 }
 
 SdlRenderer::~SdlRenderer()
 {
     dropTextures();
-    for (TTF_Font* f : fonts_) {
-        if (f != nullptr) {
-            TTF_CloseFont(f);
-        }
-    }
 }
 
 void SdlRenderer::release(std::unordered_map<const Symbol*, Texture>& cache)
@@ -117,7 +105,7 @@ void SdlRenderer::release(std::unordered_map<const Symbol*, Texture>& cache)
 
 void SdlRenderer::dropTextures()
 {
-    release(texts_);
+    texts_.dropTextures();
     release(images_);
     release(shapes_);
 }
@@ -125,50 +113,10 @@ void SdlRenderer::dropTextures()
 void SdlRenderer::setViewport(const Viewport& viewport)
 {
     if (viewport.scale != viewport_.scale) {
-        release(texts_);
         release(shapes_);
     }
+    texts_.setViewport(viewport);
     viewport_ = viewport;
-}
-
-TTF_Font* SdlRenderer::font(bool bold, int pixels)
-{
-    TTF_Font*& f = fonts_[bold ? 1 : 0];
-    if (f == nullptr && !fontFailed_[bold ? 1 : 0]) {
-        f = TTF_OpenFont(kFontFiles[bold ? 1 : 0], pixels);
-        if (f == nullptr) {
-            fontFailed_[bold ? 1 : 0] = true;
-            std::cerr << "fieldguide: cannot open font " << kFontFiles[bold ? 1 : 0] << ": " << TTF_GetError() << '\n';
-        }
-    }
-    // One face a weight, sized for each text: every text is drawn once, so no size needs its own cache.
-    if (f != nullptr && TTF_SetFontSize(f, pixels) != 0) {
-        return nullptr;
-    }
-    return f;
-}
-
-const SdlRenderer::Texture& SdlRenderer::text(const Symbol& symbol)
-{
-    auto it = texts_.find(&symbol);
-    if (it != texts_.end()) {
-        return it->second;
-    }
-    Texture t;
-    TTF_Font* f = font(symbol.bold, std::max(1, px(symbol.size * viewport_.scale)));
-    if (f != nullptr && !symbol.text.empty()) {
-        static constexpr int kAlign[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER, TTF_WRAPPED_ALIGN_RIGHT};
-        TTF_SetFontWrappedAlign(f, kAlign[static_cast<int>(symbol.align)]);
-        const SDL_Color c{symbol.colour.r, symbol.colour.g, symbol.colour.b, symbol.colour.a};
-        const auto wrap = static_cast<Uint32>(symbol.width > 0 ? std::max(1, px(symbol.width * viewport_.scale)) : 0);
-        if (SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, symbol.text.c_str(), c, wrap)) {
-            t.texture = SDL_CreateTextureFromSurface(renderer_, s);
-            t.w = s->w;
-            t.h = s->h;
-            SDL_FreeSurface(s);
-        }
-    }
-    return texts_.emplace(&symbol, t).first->second;
 }
 
 const SdlRenderer::Texture& SdlRenderer::image(const Symbol& symbol)
@@ -274,25 +222,7 @@ void SdlRenderer::drawShape(const DrawItem& item)
 
 void SdlRenderer::drawText(const DrawItem& item)
 {
-    const Symbol& s = *item.symbol;
-    // A text is made into a texture only once some of it can show. How far its lines reach down
-    // is known only then, so texts are left out early only to the right, left and below.
-    const double left0 = viewport_.toPixelX(item.x);
-    const double top0 = viewport_.toPixelY(item.y);
-    if (left0 >= clipBounds_.x + clipBounds_.w || top0 >= clipBounds_.y + clipBounds_.h ||
-        (s.width > 0 && left0 + s.width * viewport_.scale <= clipBounds_.x)) {
-        return;
-    }
-    const Texture& t = text(s);
-    if (t.texture == nullptr) {
-        return;
-    }
-    double left = left0;
-    if (s.width > 0) {
-        const double spare = s.width * viewport_.scale - t.w;
-        left += s.align == TextAlign::Center ? spare / 2 : s.align == TextAlign::Right ? spare : 0;
-    }
-    copy(t, {px(left), px(top0), t.w, t.h});
+    texts_.draw(*item.symbol, item.x, item.y, clipBounds_, item.clip);
 }
 
 void SdlRenderer::drawImage(const DrawItem& item)
@@ -310,6 +240,7 @@ void SdlRenderer::draw(const std::vector<DrawItem>& items, Colour background)
     SDL_RenderSetClipRect(renderer_, nullptr);
     clip_ = {};
     clipBounds_ = {};
+    texts_.startFrame();
     const PixelRect stage = viewport_.stageArea();
     // Only the bars beside the stage need clearing: the background covers the rest.
     if (stage.x > 0 || stage.y > 0 || stage.w < viewport_.outputW || stage.h < viewport_.outputH) {

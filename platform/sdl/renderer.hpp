@@ -2,10 +2,10 @@
 
 #include "platform/content/symbol.hpp"
 #include "platform/sdl/draw_list.hpp"
+#include "platform/sdl/text_painter.hpp"
 #include "platform/sdl/viewport.hpp"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <filesystem>
 #include <string>
@@ -14,8 +14,9 @@
 
 namespace fg {
 
-// Draws a draw list on an SDL renderer. Texts, images and rounded shapes become textures once,
-// at the size they show at on the window, and are drawn from the cache every frame after.
+// Draws a draw list on an SDL renderer. Images and rounded shapes become textures once, at the
+// size they show at on the window, and are drawn from the cache every frame after; texts are
+// drawn glyph by glyph from an atlas.
 class SdlRenderer {
 public:
     SdlRenderer(SDL_Renderer* renderer, std::filesystem::path contentDir);
@@ -23,7 +24,7 @@ public:
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-    // A new scale makes the cached texts and shapes over again, so that they stay crisp.
+    // A new scale makes the cached glyphs and shapes over again, so that they stay crisp.
     void setViewport(const Viewport& viewport);
     [[nodiscard]] const Viewport& viewport() const { return viewport_; }
 
@@ -32,6 +33,10 @@ public:
     bool saveScreenshot(const std::string& path, std::string& error);
     // Forgets every texture, after the renderer has lost them.
     void dropTextures();
+    // With recording on, the lines of text that the last draw showed.
+    void recordTexts(bool on) { texts_.record(on); }
+    [[nodiscard]] const std::vector<DrawnLine>& drawnLines() const { return texts_.drawn(); }
+    [[nodiscard]] std::size_t textBytes() const { return texts_.bytes(); }
 
 private:
     struct Texture {
@@ -39,7 +44,6 @@ private:
         int w = 0, h = 0;
     };
 
-    const Texture& text(const Symbol& symbol);
     const Texture& image(const Symbol& symbol);
     const Texture& roundedShape(const Symbol& symbol, int w, int h);
     void drawShape(const DrawItem& item);
@@ -48,7 +52,6 @@ private:
     void fill(const PixelRect& r, Colour c);
     void copy(const Texture& t, const PixelRect& dst);
     void setClip(const PixelRect& clip);
-    TTF_Font* font(bool bold, int pixels);
     static void release(std::unordered_map<const Symbol*, Texture>& cache);
 
     SDL_Renderer* renderer_;
@@ -56,11 +59,9 @@ private:
     Viewport viewport_;
     PixelRect clip_;
     PixelRect clipBounds_; // clip_ cut to the stage area, for culling
-    std::unordered_map<const Symbol*, Texture> texts_;
+    TextPainter texts_;
     std::unordered_map<const Symbol*, Texture> images_;
     std::unordered_map<const Symbol*, Texture> shapes_;
-    TTF_Font* fonts_[2] = {nullptr, nullptr}; // regular, bold
-    bool fontFailed_[2] = {false, false};
 };
 
 } // namespace fg

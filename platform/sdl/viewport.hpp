@@ -10,6 +10,11 @@ struct PixelRect {
     friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 
+inline bool overlaps(const PixelRect& a, const PixelRect& b)
+{
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
 // Where the stage sits on the window's output: scaled to fit with its aspect kept, centred,
 // with bars on the sides that are left over.
 struct Viewport {

@@ -12,7 +12,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <chrono>
@@ -43,7 +42,6 @@ bool envIs(const char* name, const char* value)
 
 // Ends SDL and its helper libraries however the run ends.
 struct SdlSession {
-    bool ttf = false;
     bool image = false;
     SdlSession() = default;
     SdlSession(const SdlSession&) = delete;
@@ -52,9 +50,6 @@ struct SdlSession {
     {
         if (image) {
             IMG_Quit();
-        }
-        if (ttf) {
-            TTF_Quit();
         }
         SDL_Quit();
     }
@@ -137,6 +132,7 @@ public:
         , renderer_(renderer, library->dir())
         , background_(library->stage().background)
     {
+        renderer_.recordTexts(!options.textBoxes.empty());
     }
 
     int run();
@@ -154,6 +150,7 @@ private:
     void present();
     int bench();
     int screenshot();
+    bool writeTextBoxes() const;
 
     SDL_Window* window_;
     SDL_Renderer* sdl_;
@@ -246,6 +243,18 @@ void WindowRun::present()
     dirty_ = false;
 }
 
+// One line for each line of text the screenshot shows: the text, the bytes of it on the line and
+// the window pixels its glyphs cover.
+bool WindowRun::writeTextBoxes() const
+{
+    std::ofstream out(options_.textBoxes);
+    for (const DrawnLine& l : renderer_.drawnLines()) {
+        out << l.symbol->name << ' ' << l.begin << ' ' << l.end << ' ' << l.ink.x << ' ' << l.ink.y << ' ' << l.ink.w
+            << ' ' << l.ink.h << '\n';
+    }
+    return static_cast<bool>(out);
+}
+
 int WindowRun::screenshot()
 {
     collectDrawList(stage_, items_);
@@ -253,6 +262,10 @@ int WindowRun::screenshot()
     std::string error;
     if (!renderer_.saveScreenshot(options_.screenshot, error)) {
         std::cerr << "fieldguide: cannot save " << options_.screenshot << ": " << error << '\n';
+        return 1;
+    }
+    if (!options_.textBoxes.empty() && !writeTextBoxes()) {
+        std::cerr << "fieldguide: cannot write " << options_.textBoxes << '\n';
         return 1;
     }
     SDL_RenderPresent(sdl_);
@@ -356,10 +369,6 @@ int runWindow(const std::shared_ptr<const Library>& library, const Registry& reg
         return 1;
     }
     SdlSession session;
-    session.ttf = TTF_Init() == 0;
-    if (!session.ttf) {
-        std::cerr << "fieldguide: cannot show text: " << TTF_GetError() << '\n';
-    }
     session.image = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
 
     const StageInfo& info = library->stage();

@@ -11,6 +11,7 @@ namespace fg {
 struct WindowOptions {
     std::string script; // driver commands to run between frames, one a frame
     std::string screenshot; // with a script: the PNG to save once it has run, then end
+    std::string textBoxes; // with a screenshot: where to list the lines of text it shows
     long benchFrames = 0; // draw this many frames as fast as possible, print the median, end
 };
 

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/text/fonts.hpp"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace fg {
+
+// Glyphs rasterised once, at the size they are drawn at, into one texture that every text draws
+// from. The texture starts small and doubles while glyphs do not fit, up to its largest side; when
+// even that is full it is emptied and filled again with what is drawn next.
+class GlyphAtlas {
+public:
+    // Where a glyph's picture lies in the texture, and where it stands from the pen on the baseline:
+    // its top-left pixel is at (pen x + left, baseline - top).
+    struct Glyph {
+        SDL_Rect src{};
+        int left = 0, top = 0;
+    };
+
+    GlyphAtlas(SDL_Renderer* renderer, Fonts& fonts, int firstSide = 256, int largestSide = 1024);
+    ~GlyphAtlas();
+    GlyphAtlas(const GlyphAtlas&) = delete;
+    GlyphAtlas& operator=(const GlyphAtlas&) = delete;
+
+    // A glyph of a face at a size in 64ths of a pixel; null when it has no ink or cannot be made.
+    const Glyph* find(bool bold, std::uint32_t index, std::int32_t size64);
+    [[nodiscard]] SDL_Texture* texture() const { return texture_; }
+    // Forgets every glyph, keeping the texture: a new scale draws them all at other sizes.
+    void clear();
+    // Forgets the texture as well, after the renderer has lost it.
+    void dropTexture();
+    // The bytes the texture holds, and how often it was emptied because it was full.
+    [[nodiscard]] std::size_t bytes() const;
+    [[nodiscard]] int resets() const { return resets_; }
+
+private:
+    bool rasterise(bool bold, std::uint32_t index, std::int32_t size64, Glyph& out);
+    bool place(int w, int h, SDL_Rect& at);
+    bool makeTexture(int side);
+
+    SDL_Renderer* renderer_;
+    Fonts& fonts_;
+    int largestSide_;
+    int side_ = 0;
+    SDL_Texture* texture_ = nullptr;
+    int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;
+    std::int32_t faceSize_[2] = {0, 0}; // the size each face was last set to
+    std::unordered_map<std::uint64_t, Glyph> glyphs_; // with no ink: src.w == 0
+    std::vector<std::uint32_t> pixels_; // one glyph's picture on its way to the texture
+    int resets_ = 0;
+};
+
+} // namespace fg

@@ -1,0 +1,119 @@
+#include "platform/sdl/text_painter.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+
+namespace fg {
+
+namespace {
+
+// Layouts are small (a few bytes a glyph) and made again cheaply, so past this they all go.
+constexpr std::size_t kLayoutBudget = std::size_t{8} << 20;
+
+int px(double v)
+{
+    return static_cast<int>(std::lround(v));
+}
+
+PixelRect unite(const PixelRect& a, const SDL_Rect& b)
+{
+    if (a.w <= 0 || a.h <= 0) {
+        return {b.x, b.y, b.w, b.h};
+    }
+    const int l = std::min(a.x, b.x);
+    const int t = std::min(a.y, b.y);
+    return {l, t, std::max(a.x + a.w, b.x + b.w) - l, std::max(a.y + a.h, b.y + b.h) - t};
+}
+
+} // namespace
+
+TextPainter::TextPainter(SDL_Renderer* renderer)
+    : renderer_(renderer)
+    , atlas_(renderer, fonts_)
+{
+    if (!fonts_.ok()) {
+        std::cerr << "fieldguide: cannot show text: " << fonts_.failedFile() << ": " << fonts_.error() << '\n';
+    }
+}
+
+void TextPainter::setViewport(const Viewport& viewport)
+{
+    if (viewport.scale != viewport_.scale) {
+        atlas_.clear();
+    }
+    viewport_ = viewport;
+}
+
+const TextLayout& TextPainter::layout(const Symbol& text)
+{
+    auto it = layouts_.find(&text);
+    if (it != layouts_.end()) {
+        return it->second;
+    }
+    if (layoutBytes_ > kLayoutBudget) {
+        layouts_.clear();
+        layoutBytes_ = 0;
+    }
+    it = layouts_.emplace(&text, layoutText(fonts_, text)).first;
+    layoutBytes_ += it->second.bytes();
+    return it->second;
+}
+
+void TextPainter::draw(const Symbol& text, double x, double y, const PixelRect& clip, const Rect& area)
+{
+    if (!fonts_.ok()) {
+        return;
+    }
+    const TextLayout& l = layout(text);
+    const auto n = static_cast<int>(l.lines.size());
+    if (n == 0) {
+        return;
+    }
+    const double scale = viewport_.scale;
+    const double left = viewport_.toPixelX(x);
+    const double top = viewport_.toPixelY(y);
+    const double lineH = l.lineHeight * scale;
+    const auto size64 = static_cast<std::int32_t>(std::lround(l.size * scale * 64));
+    // Only the lines within the clip are drawn; accents and descenders may reach half a line out.
+    int first = std::max(0, static_cast<int>(std::floor((clip.y - top) / lineH - 0.5)));
+    int last = std::min(n - 1, static_cast<int>(std::floor((clip.y + clip.h - top) / lineH + 0.5)));
+    if (recording_) {
+        first = 0;
+        last = n - 1;
+    }
+    SDL_Texture* coloured = nullptr;
+    for (int i = first; i <= last; ++i) {
+        const LaidLine& line = l.lines[static_cast<std::size_t>(i)];
+        const int baseline = px(top + (l.ascent + i * l.lineHeight) * scale);
+        const Rect onStage{x + line.left, y + i * l.lineHeight, line.width, l.lineHeight};
+        const bool listed = recording_ && !onStage.intersect(area).empty();
+        PixelRect ink;
+        for (std::uint32_t k = line.firstGlyph; k < line.firstGlyph + line.glyphCount; ++k) {
+            const LaidGlyph& g = l.glyphs[k];
+            const GlyphAtlas::Glyph* glyph = atlas_.find(l.bold, g.index, size64);
+            if (glyph == nullptr) {
+                continue;
+            }
+            const SDL_Rect dst{px(left + g.x * scale) + glyph->left, baseline - glyph->top, glyph->src.w, glyph->src.h};
+            if (listed) {
+                ink = unite(ink, dst);
+            }
+            if (!overlaps({dst.x, dst.y, dst.w, dst.h}, clip)) {
+                continue;
+            }
+            // The atlas may have grown into a new texture while this text was being drawn.
+            if (atlas_.texture() != coloured) {
+                coloured = atlas_.texture();
+                SDL_SetTextureColorMod(coloured, text.colour.r, text.colour.g, text.colour.b);
+                SDL_SetTextureAlphaMod(coloured, text.colour.a);
+            }
+            SDL_RenderCopy(renderer_, coloured, &glyph->src, &dst);
+        }
+        if (listed) {
+            drawn_.push_back({&text, line.begin, line.end, ink});
+        }
+    }
+}
+
+} // namespace fg

@@ -1,0 +1,97 @@
+#include "platform/text/fonts.hpp"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
+
+#include <filesystem>
+
+namespace fg {
+
+namespace {
+
+constexpr std::array<const char*, 2> kFaceFiles = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"};
+
+} // namespace
+
+Fonts::Fonts(const std::string& dir)
+{
+    if (FT_Init_FreeType(&library_) != 0) {
+        library_ = nullptr;
+        failedFile_ = dir;
+        error_ = "cannot start FreeType";
+        return;
+    }
+    for (std::size_t i = 0; i < faces_.size(); ++i) {
+        const std::string file = (std::filesystem::path(dir) / kFaceFiles[i]).string();
+        Face& f = faces_[i];
+        if (FT_New_Face(library_, file.c_str(), 0, &f.face) != 0) {
+            f.face = nullptr;
+            failedFile_ = file;
+            error_ = std::filesystem::exists(file) ? "not a font that FreeType can read"
+                                                   : "no such font file (the fonts-dejavu-core package installs it)";
+            return;
+        }
+        const double em = f.face->units_per_EM > 0 ? f.face->units_per_EM : 2048;
+        f.metrics = {em, static_cast<double>(f.face->ascender), static_cast<double>(f.face->height)};
+        if (f.metrics.lineHeight <= 0) {
+            f.metrics.lineHeight = f.face->ascender - f.face->descender;
+        }
+        f.kerning = FT_HAS_KERNING(f.face);
+    }
+}
+
+Fonts::~Fonts()
+{
+    for (Face& f : faces_) {
+        if (f.face != nullptr) {
+            FT_Done_Face(f.face);
+        }
+    }
+    if (library_ != nullptr) {
+        FT_Done_FreeType(library_);
+    }
+}
+
+GlyphMetrics Fonts::glyph(bool bold, char32_t c)
+{
+    Face& f = faces_[bold ? 1 : 0];
+    if (f.face == nullptr) {
+        return {};
+    }
+    const bool ascii = c < f.ascii.size();
+    if (ascii && f.asciiKnown[c]) {
+        return f.ascii[c];
+    }
+    if (!ascii) {
+        auto it = f.others.find(c);
+        if (it != f.others.end()) {
+            return it->second;
+        }
+    }
+    GlyphMetrics g;
+    g.index = FT_Get_Char_Index(f.face, c);
+    FT_Fixed advance = 0;
+    if (FT_Get_Advance(f.face, g.index, FT_LOAD_NO_SCALE, &advance) == 0) {
+        g.advance = static_cast<std::int32_t>(advance);
+    }
+    if (ascii) {
+        f.ascii[c] = g;
+        f.asciiKnown[c] = true;
+    } else {
+        f.others.emplace(c, g);
+    }
+    return g;
+}
+
+std::int32_t Fonts::kerning(bool bold, std::uint32_t left, std::uint32_t right) const
+{
+    const Face& f = faces_[bold ? 1 : 0];
+    FT_Vector k{0, 0};
+    if (!f.kerning || left == 0 || right == 0 || FT_Get_Kerning(f.face, left, right, FT_KERNING_UNSCALED, &k) != 0) {
+        return 0;
+    }
+    return static_cast<std::int32_t>(k.x);
+}
+
+} // namespace fg

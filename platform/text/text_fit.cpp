@@ -1,0 +1,173 @@
+#include "platform/text/text_fit.hpp"
+
+#include "platform/text/text_layout.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <unordered_map>
+
+namespace fg {
+
+namespace {
+
+// Far below a pixel at any size the window is drawn at.
+constexpr double kSlack = 0.01;
+
+// Where a text's lines reach, in its own coordinates.
+Rect inkArea(const TextLayout& layout)
+{
+    if (layout.lines.empty()) {
+        return {};
+    }
+    double left = layout.lines.front().left;
+    double right = left + layout.lines.front().width;
+    for (const LaidLine& l : layout.lines) {
+        left = std::min(left, static_cast<double>(l.left));
+        right = std::max(right, static_cast<double>(l.left + l.width));
+    }
+    return {left, 0, right - left, layout.height()};
+}
+
+std::string number(double v)
+{
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.1f", v);
+    std::string s = buf;
+    return s.size() > 2 && s.compare(s.size() - 2, 2, ".0") == 0 ? s.substr(0, s.size() - 2) : s;
+}
+
+// A graphic placed in a clip or drawn as a layer of a button look, with the frames it shows on.
+struct Placed {
+    const Symbol* symbol = nullptr;
+    double x = 0, y = 0;
+    int first = 1, last = 1;
+    std::string item;
+};
+
+class FitChecker {
+public:
+    FitChecker(Fonts& fonts, std::vector<Problem>& problems)
+        : fonts_(fonts)
+        , problems_(problems)
+    {
+    }
+
+    // Every text is laid out once, before the clips and buttons that place it are looked at.
+    void text(const Symbol& s)
+    {
+        const TextLayout laid = layoutText(fonts_, s);
+        areas_.emplace(&s, inkArea(laid));
+        std::string what = overflow(laid, s);
+        if (!what.empty()) {
+            problems_.push_back({s.file, "text", std::move(what)});
+        }
+    }
+
+    void clip(const Symbol& s)
+    {
+        std::vector<Placed> list;
+        for (const Placement& p : s.placements) {
+            list.push_back({p.symbol, p.x, p.y, p.first, p.last,
+                "placement " + std::to_string(p.index + 1) + (p.name.empty() ? "" : " '" + p.name + "'")});
+        }
+        onShapes(s, list);
+    }
+
+    void button(const Symbol& s)
+    {
+        static const char* names[3] = {"up layer ", "over layer ", "down layer "};
+        for (std::size_t look = 0; look < s.looks.size(); ++look) {
+            std::vector<Placed> list;
+            int n = 0;
+            for (const Layer& l : s.looks[look]) {
+                list.push_back({l.symbol, l.x, l.y, 1, 1, names[look] + std::to_string(++n)});
+            }
+            onShapes(s, list);
+        }
+    }
+
+private:
+    // A text drawn on a shape stays within the shape's outline: the topmost shape below it that
+    // holds the text's first line is the one it is written on.
+    void onShapes(const Symbol& owner, const std::vector<Placed>& list)
+    {
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const Placed& t = list[i];
+            if (t.symbol == nullptr || t.symbol->kind != SymbolKind::Text) {
+                continue;
+            }
+            const Rect ink = areas_.at(t.symbol).moved(t.x, t.y);
+            if (ink.empty()) {
+                continue;
+            }
+            for (std::size_t j = i; j-- > 0;) {
+                const Placed& b = list[j];
+                const Symbol* s = b.symbol;
+                if (s == nullptr || s->kind != SymbolKind::Shape || b.last < t.first || t.last < b.first ||
+                    (s->fill.a == 0 && (s->line.a == 0 || s->lineWidth <= 0))) {
+                    continue;
+                }
+                const Rect box{b.x, b.y, s->width, s->height};
+                if (!box.contains(ink.x + kSlack, ink.y + kSlack)) {
+                    continue;
+                }
+                const double edge = s->line.a > 0 ? s->lineWidth : 0;
+                const Rect inside{box.x + edge, box.y + edge, box.w - 2 * edge, box.h - 2 * edge};
+                report(owner, t, *s, ink, inside);
+                break;
+            }
+        }
+    }
+
+    void report(const Symbol& owner, const Placed& t, const Symbol& shape, const Rect& ink, const Rect& inside)
+    {
+        std::string what;
+        auto add = [&](const char* side, double reach, double limit) {
+            what += (what.empty() ? "" : ", ") + std::string("its lines reach ") + side + " " + number(reach) +
+                ", the shape's inside ends at " + number(limit);
+        };
+        if (ink.x + ink.w > inside.x + inside.w + kSlack) {
+            add("x", ink.x + ink.w, inside.x + inside.w);
+        }
+        if (ink.x < inside.x - kSlack) {
+            add("x", ink.x, inside.x);
+        }
+        if (ink.y + ink.h > inside.y + inside.h + kSlack) {
+            add("y", ink.y + ink.h, inside.y + inside.h);
+        }
+        if (!what.empty()) {
+            problems_.push_back(
+                {owner.file, t.item, "text '" + t.symbol->name + "' runs over shape '" + shape.name + "': " + what});
+        }
+    }
+
+    Fonts& fonts_;
+    std::vector<Problem>& problems_;
+    std::unordered_map<const Symbol*, Rect> areas_;
+};
+
+} // namespace
+
+std::vector<Problem> checkTextFit(const Library& library, Fonts& fonts)
+{
+    if (!fonts.ok()) {
+        return {{fonts.failedFile(), "font", fonts.error()}};
+    }
+    std::vector<Problem> problems;
+    FitChecker check(fonts, problems);
+    for (const auto& [name, symbol] : library.symbols()) {
+        if (symbol->kind == SymbolKind::Text) {
+            check.text(*symbol);
+        }
+    }
+    for (const auto& [name, symbol] : library.symbols()) {
+        switch (symbol->kind) {
+        case SymbolKind::Clip: check.clip(*symbol); break;
+        case SymbolKind::Button: check.button(*symbol); break;
+        default: break;
+        }
+    }
+    return problems;
+}
+
+} // namespace fg

@@ -1,0 +1,257 @@
+#include "platform/text/text_layout.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace fg {
+
+namespace {
+
+struct Char {
+    char32_t c = 0;
+    std::uint32_t byte = 0; // where it starts in the text
+    GlyphMetrics g;
+};
+
+bool isSpace(char32_t c)
+{
+    return c == U' ' || c == U'\t' || c == U'\r';
+}
+
+// Reads one UTF-8 sequence; a malformed one counts as one byte of U+FFFD.
+char32_t decode(std::string_view s, std::size_t& i)
+{
+    const auto b0 = static_cast<unsigned char>(s[i]);
+    const int extra = b0 < 0x80 ? 0 : (b0 >> 5) == 0x6 ? 1 : (b0 >> 4) == 0xe ? 2 : (b0 >> 3) == 0x1e ? 3 : -1;
+    if (extra == 0) {
+        ++i;
+        return b0;
+    }
+    if (extra < 0 || i + static_cast<std::size_t>(extra) >= s.size()) {
+        ++i;
+        return U'\uFFFD';
+    }
+    char32_t c = b0 & (0x3f >> extra);
+    for (int k = 1; k <= extra; ++k) {
+        const auto b = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
+        if ((b & 0xc0) != 0x80) {
+            ++i;
+            return U'\uFFFD';
+        }
+        c = c << 6 | (b & 0x3f);
+    }
+    i += static_cast<std::size_t>(extra) + 1;
+    return c;
+}
+
+// Lays out in font units first: a line fits when its advances and kerning, in the face's own units,
+// reach no further than the width converted to them.
+class Breaker {
+public:
+    Breaker(Fonts& fonts, std::string_view text, const TextStyle& style, TextLayout& out)
+        : fonts_(fonts)
+        , text_(text)
+        , style_(style)
+        , out_(out)
+        , unit_(style.size / fonts.metrics(style.bold).unitsPerEm)
+        , limit_(style.width > 0 ? style.width / unit_ : std::numeric_limits<double>::infinity())
+    {
+        const GlyphMetrics space = fonts.glyph(style.bold, U' ');
+        for (std::size_t i = 0; i < text.size();) {
+            const auto byte = static_cast<std::uint32_t>(i);
+            const char32_t c = decode(text, i);
+            chars_.push_back({c, byte, isSpace(c) ? space : fonts.glyph(style.bold, c)});
+        }
+    }
+
+    void run()
+    {
+        if (chars_.empty()) {
+            return;
+        }
+        std::size_t start = 0;
+        for (;;) {
+            std::size_t end = start;
+            while (end < chars_.size() && chars_[end].c != U'\n') {
+                ++end;
+            }
+            paragraph(start, end);
+            if (end == chars_.size()) {
+                break;
+            }
+            start = end + 1;
+        }
+        align();
+    }
+
+private:
+    [[nodiscard]] double kern(std::uint32_t prev, std::uint32_t next) const
+    {
+        return prev == 0 ? 0 : fonts_.kerning(style_.bold, prev, next);
+    }
+
+    void paragraph(std::size_t start, std::size_t end)
+    {
+        for (;;) {
+            double x = 0;
+            std::uint32_t prev = 0;
+            std::size_t breakAt = 0; // the first space of the last run of spaces on the line, 0 for none
+            std::size_t lineEnd = end;
+            for (std::size_t j = start; j < end; ++j) {
+                const Char& ch = chars_[j];
+                const bool space = isSpace(ch.c);
+                if (space && j > start && !isSpace(chars_[j - 1].c)) {
+                    breakAt = j;
+                }
+                const double next = x + kern(prev, ch.g.index) + ch.g.advance;
+                if (!space && next > limit_ && breakAt > start) {
+                    lineEnd = breakAt;
+                    break;
+                }
+                x = next;
+                prev = ch.g.index;
+            }
+            line(start, lineEnd);
+            if (lineEnd == end) {
+                return;
+            }
+            start = lineEnd;
+            while (start < end && isSpace(chars_[start].c)) {
+                ++start;
+            }
+        }
+    }
+
+    void line(std::size_t start, std::size_t end)
+    {
+        while (end > start && isSpace(chars_[end - 1].c)) {
+            --end;
+        }
+        LaidLine l;
+        l.begin = start < chars_.size() ? chars_[start].byte : static_cast<std::uint32_t>(text_.size());
+        l.end = end < chars_.size() ? chars_[end].byte : static_cast<std::uint32_t>(text_.size());
+        l.firstGlyph = static_cast<std::uint32_t>(out_.glyphs.size());
+        double x = 0;
+        std::uint32_t prev = 0;
+        for (std::size_t j = start; j < end; ++j) {
+            const Char& ch = chars_[j];
+            x += kern(prev, ch.g.index);
+            if (!isSpace(ch.c)) {
+                out_.glyphs.push_back({ch.g.index, static_cast<float>(x * unit_)});
+            }
+            x += ch.g.advance;
+            prev = ch.g.index;
+        }
+        l.glyphCount = static_cast<std::uint32_t>(out_.glyphs.size()) - l.firstGlyph;
+        l.width = static_cast<float>(x * unit_);
+        out_.lines.push_back(l);
+    }
+
+    // Alignment within the box's width, or within the widest line where the text does not wrap.
+    void align()
+    {
+        const double box = style_.width > 0 ? style_.width : out_.widestLine();
+        for (LaidLine& l : out_.lines) {
+            const double spare = box - l.width;
+            const double left = style_.align == TextAlign::Center ? spare / 2
+                : style_.align == TextAlign::Right                ? spare
+                                                                  : 0;
+            l.left = static_cast<float>(left);
+            for (std::uint32_t g = l.firstGlyph; g < l.firstGlyph + l.glyphCount; ++g) {
+                out_.glyphs[g].x += l.left;
+            }
+        }
+    }
+
+    Fonts& fonts_;
+    std::string_view text_;
+    const TextStyle& style_;
+    TextLayout& out_;
+    double unit_; // stage units per font unit
+    double limit_; // the width in font units
+    std::vector<Char> chars_;
+};
+
+std::string number(double v)
+{
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.1f", v);
+    std::string s = buf;
+    if (s.size() > 2 && s.compare(s.size() - 2, 2, ".0") == 0) {
+        s.resize(s.size() - 2);
+    }
+    return s;
+}
+
+// The start of a text, enough to find it by.
+std::string excerpt(const std::string& text)
+{
+    constexpr std::size_t kMost = 40;
+    std::string s = text.substr(0, text.find('\n'));
+    if (s.size() > kMost) {
+        std::size_t cut = kMost;
+        while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xc0) == 0x80) {
+            --cut;
+        }
+        s = s.substr(0, cut) + "...";
+    } else if (s.size() < text.size()) {
+        s += "...";
+    }
+    return '"' + s + '"';
+}
+
+} // namespace
+
+double TextLayout::widestLine() const
+{
+    double w = 0;
+    for (const LaidLine& l : lines) {
+        w = std::max(w, static_cast<double>(l.width));
+    }
+    return w;
+}
+
+std::size_t TextLayout::bytes() const
+{
+    return sizeof(TextLayout) + glyphs.capacity() * sizeof(LaidGlyph) + lines.capacity() * sizeof(LaidLine);
+}
+
+TextLayout layoutText(Fonts& fonts, std::string_view text, const TextStyle& style)
+{
+    TextLayout out;
+    out.bold = style.bold;
+    out.size = style.size;
+    const FaceMetrics& m = fonts.metrics(style.bold);
+    out.ascent = m.ascender * style.size / m.unitsPerEm;
+    out.lineHeight = m.lineHeight * style.size / m.unitsPerEm;
+    Breaker(fonts, text, style, out).run();
+    out.glyphs.shrink_to_fit();
+    out.lines.shrink_to_fit();
+    return out;
+}
+
+TextLayout layoutText(Fonts& fonts, const Symbol& text)
+{
+    return layoutText(fonts, text.text, {text.size, text.bold, text.width, text.align});
+}
+
+std::string overflow(const TextLayout& layout, const Symbol& text)
+{
+    // Far below a pixel at any size the window is drawn at: sums of advances need no more room.
+    constexpr double kSlack = 0.01;
+    std::string what;
+    const double wide = layout.widestLine();
+    if (text.width > 0 && wide > text.width + kSlack) {
+        what = "a line " + number(wide) + " wide in a box " + number(text.width) + " wide";
+    }
+    if (text.height > 0 && layout.height() > text.height + kSlack) {
+        const std::size_t n = layout.lines.size();
+        what += (what.empty() ? "" : ", ") + std::to_string(n) + (n == 1 ? " line " : " lines ") +
+            number(layout.height()) + " high in a box " + number(text.height) + " high";
+    }
+    return what.empty() ? what : excerpt(text.text) + " runs over its box: " + what;
+}
+
+} // namespace fg
