@@ -32,4 +32,8 @@ if(FG_BENCH)
   add_executable(window_frame_bench ${PROJECT_SOURCE_DIR}/bench/window_frame.cpp)
   target_link_libraries(window_frame_bench PRIVATE fg_sdl fg_app benchmark::benchmark)
   target_compile_definitions(window_frame_bench PRIVATE FG_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")
+
+  add_executable(text_draw_bench ${PROJECT_SOURCE_DIR}/bench/text_draw.cpp)
+  target_link_libraries(text_draw_bench PRIVATE fg_sdl fg_app benchmark::benchmark)
+  target_compile_definitions(text_draw_bench PRIVATE FG_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")
 endif()

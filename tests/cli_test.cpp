@@ -59,17 +59,30 @@ TEST(CommandLine, CheckContentPassesOnTheShippedContent)
     EXPECT_EQ(r.out.rfind("content ok: ", 0), 0U) << r.out;
 }
 
+// Texts are measured with the window's font and layout, over their own box and over the shape they
+// are written on; a text that fits says nothing.
+const std::string kTextFit = std::string(FG_FIXTURES_DIR) + "/text_fit";
+const std::string kTextFitLines =
+    "library/TagCaption.json: text: \"Western Terrestrial Garter Snake of the...\" runs over its box: 2 lines 46.6 "
+    "high in a box 26 high\n"
+    "library/Word.json: text: \"Pneumonoultramicroscopicsilicovolcanocon...\" runs over its box: a line 479.7 wide "
+    "in a box 200 wide\n"
+    "library/Sheet.json: placement 3: text 'SheetEnd' runs over shape 'SheetBox': its lines reach y 106.6, the "
+    "shape's inside ends at 98\n";
+
 TEST(CommandLine, ABrokenContentIsOneLineAProblemAndExitCodeTwo)
 {
-    const Outcome check = run("--check-content '" + kBroken + "'");
-    EXPECT_EQ(check.code, 2);
-    EXPECT_EQ(check.out, kBrokenLines);
+    for (const auto& [dir, lines] : {std::pair{kBroken, kBrokenLines}, std::pair{kTextFit, kTextFitLines}}) {
+        const Outcome check = run("--check-content '" + dir + "'");
+        EXPECT_EQ(check.code, 2);
+        EXPECT_EQ(check.out, lines);
 
-    // The app itself refuses to start on it, with the same lines and nothing half-built.
-    const Outcome app = run("--headless --content '" + kBroken + "'", "screen\n");
-    EXPECT_EQ(app.code, 2);
-    EXPECT_EQ(app.err, kBrokenLines);
-    EXPECT_EQ(app.out, "");
+        // The app itself refuses to start on it, with the same lines and nothing half-built.
+        const Outcome app = run("--headless --content '" + dir + "'", "screen\n");
+        EXPECT_EQ(app.code, 2);
+        EXPECT_EQ(app.err, lines);
+        EXPECT_EQ(app.out, "");
+    }
 }
 
 TEST(CommandLine, TheDriverGoesOnAfterAnErrorAndEndsWithTheAppsCode)

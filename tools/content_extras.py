@@ -419,9 +419,10 @@ def how_to_map_panel(b):
         t, t_h = lib.text(f"HowToMapStep{i}", step, 20, 400, TEXT_DARK)
         text_parts.append(place(t, 40, y))
         y += t_h + 18
-    end, _ = lib.text("HowToMapEnd", "End of the help. Drag it up and down to read it all.", 20, 400, TEXT_SOFT)
-    text_parts.append(place(end, 40, content_bottom - 44))
-    if y > content_bottom - 50:
+    end, end_h = lib.text("HowToMapEnd", "End of the help. Drag it up and down to read it all.", 20, 400, TEXT_SOFT)
+    end_y = content_bottom - end_h - 4
+    text_parts.append(place(end, 40, end_y))
+    if y > end_y:
         raise GenError("the observation help runs below its box")
     content = lib.clip("HowToMapText", text_parts)
     title, _ = lib.text("HowToMapHeader_title", "How to map an observation", 20, 320, WHITE, True)

@@ -114,7 +114,8 @@ bool GlyphAtlas::rasterise(bool bold, std::uint32_t index, std::int32_t size64, 
     }
     // Light hinting fits stems and the baseline to the pixel grid only vertically, so a glyph keeps
     // the width that layout gave it.
-    if (FT_Load_Glyph(face, index, FT_LOAD_TARGET_LIGHT) != 0 || FT_Render_Glyph(face->glyph, FT_RENDER_MODE_LIGHT) != 0) {
+    if (FT_Load_Glyph(face, index, FT_LOAD_TARGET_LIGHT) != 0 ||
+        FT_Render_Glyph(face->glyph, FT_RENDER_MODE_LIGHT) != 0) {
         return false;
     }
     const FT_Bitmap& bm = face->glyph->bitmap;

@@ -195,7 +195,11 @@ std::string excerpt(const std::string& text)
         while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xc0) == 0x80) {
             --cut;
         }
-        s = s.substr(0, cut) + "...";
+        s = s.substr(0, cut);
+        while (!s.empty() && s.back() == ' ') {
+            s.pop_back();
+        }
+        s += "...";
     } else if (s.size() < text.size()) {
         s += "...";
     }

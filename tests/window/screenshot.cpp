@@ -93,6 +93,35 @@ Rect Screenshot::inkBounds(const Rect& area, Colour colour, int tolerance) const
     return {(l - offsetX_) / scale_, (t - offsetY_) / scale_, (r + 1 - l) / scale_, (b + 1 - t) / scale_};
 }
 
+Rect Screenshot::toStage(int px, int py, int pw, int ph) const
+{
+    return {(px - offsetX_) / scale_, (py - offsetY_) / scale_, pw / scale_, ph / scale_};
+}
+
+Colour Screenshot::mean(const Rect& area) const
+{
+    const auto x0 = static_cast<int>(std::ceil(offsetX_ + area.x * scale_ - 0.5));
+    const auto y0 = static_cast<int>(std::ceil(offsetY_ + area.y * scale_ - 0.5));
+    const auto x1 = static_cast<int>(std::ceil(offsetX_ + (area.x + area.w) * scale_ - 0.5));
+    const auto y1 = static_cast<int>(std::ceil(offsetY_ + (area.y + area.h) * scale_ - 0.5));
+    double sum[3] = {0, 0, 0};
+    int n = 0;
+    for (int y = std::max(y0, 0); y < std::min(y1, h_); ++y) {
+        for (int x = std::max(x0, 0); x < std::min(x1, w_); ++x) {
+            const Colour c = pixel(x, y);
+            sum[0] += c.r;
+            sum[1] += c.g;
+            sum[2] += c.b;
+            ++n;
+        }
+    }
+    if (n == 0) {
+        return {};
+    }
+    auto channel = [n](double v) { return static_cast<std::uint8_t>(std::lround(v / n)); };
+    return {channel(sum[0]), channel(sum[1]), channel(sum[2]), 255};
+}
+
 bool near(Colour a, Colour b, int tolerance)
 {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;

@@ -28,6 +28,10 @@ public:
     [[nodiscard]] int countDiffering(const Rect& area, Colour colour, int tolerance = 24) const;
     // The stage area covered by pixels that differ from a colour, empty where none do.
     [[nodiscard]] Rect inkBounds(const Rect& area, Colour colour, int tolerance = 24) const;
+    // A rectangle of the picture's pixels in stage coordinates.
+    [[nodiscard]] Rect toStage(int px, int py, int pw, int ph) const;
+    // The average colour of the pixels whose centres lie in a stage area.
+    [[nodiscard]] Colour mean(const Rect& area) const;
 
 private:
     int w_ = 0, h_ = 0;
