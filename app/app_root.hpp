@@ -65,7 +65,7 @@ struct ScreenRow {
 const std::vector<ScreenRow>& screenTable();
 
 // The root timeline: every screen is one of its frames.
-class AppRoot final : public Behaviour {
+class AppRoot final : public ScrollHolder {
 public:
     explicit AppRoot(Clip& clip);
 

@@ -2,6 +2,7 @@
 
 #include "platform/display/stage.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -18,35 +19,42 @@ std::int32_t truncToInt32(double v)
 }
 
 void DragScroller::setUp(
-    Clip& holder, DisplayObject& content, std::int32_t divisor, std::int32_t upper, std::int32_t lower)
+    Clip& holder, DisplayObject& scrolled, std::int32_t divisor, std::int32_t upperBound, std::int32_t lowerBound)
 {
     ease = divisor;
-    targY = truncToInt32(content.y());
+    targY = truncToInt32(scrolled.y());
     drag = false;
     ptY = 0;
+    upper = upperBound;
+    lower = lowerBound;
+    content = scrolled.shared_from_this();
+    if (auto* h = dynamic_cast<ScrollHolder*>(holder.behaviour());
+        h != nullptr && std::find(h->scrollers_.begin(), h->scrollers_.end(), this) == h->scrollers_.end()) {
+        h->scrollers_.push_back(this);
+    }
 
     // Held weakly by the holder: when it goes, so do these. The content's own two also go with it.
     const auto holderRef = holder.shared_from_this();
     Clip* h = &holder;
-    content.addWeakListener(EventType::Tick, dragHandler.key(), holderRef,
-        [this, h, upper, lower](const Event& e) { step(*e.currentTarget, h->mouseY(), upper, lower); });
-    content.addWeakListener(EventType::Press, downHandler.key(), holderRef,
+    scrolled.addWeakListener(EventType::Tick, dragHandler.key(), holderRef,
+        [this, h](const Event& e) { step(*e.currentTarget, h->mouseY()); });
+    scrolled.addWeakListener(EventType::Press, downHandler.key(), holderRef,
         [this, h](const Event& e) { press(*e.currentTarget, h->mouseY()); });
     holder.stage().addWeakListener(EventType::Release, upHandler.key(), holderRef, [this](const Event&) { release(); });
 }
 
-void DragScroller::press(const DisplayObject& content, double pointerY)
+void DragScroller::press(const DisplayObject& scrolled, double pointerY)
 {
-    ptY = content.y() - pointerY;
+    ptY = scrolled.y() - pointerY;
     drag = true;
 }
 
-void DragScroller::step(DisplayObject& content, double pointerY, std::int32_t upper, std::int32_t lower)
+void DragScroller::step(DisplayObject& scrolled, double pointerY)
 {
     if (drag) {
         targY = truncToInt32(pointerY + ptY);
     }
-    content.setY(content.y() + (targY - content.y()) / ease);
+    scrolled.setY(scrolled.y() + (targY - scrolled.y()) / ease);
     if (targY > upper) {
         targY = upper;
     }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "platform/display/event.hpp"
+#include "platform/display/registry.hpp"
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace fg {
 
@@ -23,6 +26,11 @@ struct DragScroller {
     std::int32_t targY = 0;
     bool drag = false;
     double ptY = 0;
+    // What the last set-up gave, in the holder's coordinates: the range the target is held to (upper is the
+    // greater number) and the content.
+    std::int32_t upper = 0;
+    std::int32_t lower = 0;
+    std::weak_ptr<DisplayObject> content;
 
     HandlerTag dragHandler; // per-frame tick on the content
     HandlerTag downHandler; // pointer press on the content
@@ -30,12 +38,24 @@ struct DragScroller {
 
     // Run by the holder's frame script each time the frame showing the content is entered.
     // Bounds are in the holder's coordinates; upper is the greater number.
-    void setUp(Clip& holder, DisplayObject& content, std::int32_t divisor, std::int32_t upper, std::int32_t lower);
+    void setUp(
+        Clip& holder, DisplayObject& scrolled, std::int32_t divisor, std::int32_t upperBound, std::int32_t lowerBound);
 
     // The steps of the three handlers, given the pointer's y in the holder's coordinates.
-    void press(const DisplayObject& content, double pointerY);
+    void press(const DisplayObject& scrolled, double pointerY);
     void release() { drag = false; }
-    void step(DisplayObject& content, double pointerY, std::int32_t upper, std::int32_t lower);
+    void step(DisplayObject& scrolled, double pointerY);
+};
+
+// A behaviour whose clip scrolls contents of its own. Each of its scrollers notes itself here on its first
+// set-up, so that a check can find every scrolled content on the display and the range it must come to rest in.
+class ScrollHolder : public Behaviour {
+public:
+    [[nodiscard]] const std::vector<const DragScroller*>& scrollers() const { return scrollers_; }
+
+private:
+    friend struct DragScroller;
+    std::vector<const DragScroller*> scrollers_;
 };
 
 } // namespace fg

@@ -52,7 +52,7 @@ constexpr TextFrame kTextFrames[] = {
     {4, "LLB1Habitat", "LLB1HabitatDrag", &AreaScrollers::scrollllb1Hab, &AreaPageRow::habitat},
 };
 
-class AreaPage final : public Behaviour {
+class AreaPage final : public ScrollHolder {
 public:
     AreaPage(Clip& clip, const AreaPageRow& row)
         : clip_(clip)

@@ -19,7 +19,7 @@ constexpr PullOutPanelRow kPanels[] = {
 
 constexpr int kOpeningStart = 2;
 
-class PullOutPanel final : public Behaviour {
+class PullOutPanel final : public ScrollHolder {
 public:
     PullOutPanel(Clip& clip, const PullOutPanelRow& row)
         : clip_(clip)

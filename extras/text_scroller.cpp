@@ -24,7 +24,7 @@ constexpr TextScrollerRow kTexts[] = {
     {"ClimateChangeTxt_mc_1307", "dragMe", &S::scroll, -10, -2300, kRunsOn},
 };
 
-class TextScroller final : public Behaviour {
+class TextScroller final : public ScrollHolder {
 public:
     TextScroller(Clip& clip, const TextScrollerRow& row)
     {

@@ -27,7 +27,7 @@ struct Bounds {
     std::int32_t lower = -300;
 };
 
-class HolderBehaviour final : public Behaviour {
+class HolderBehaviour final : public ScrollHolder {
 public:
     HolderBehaviour(Clip& clip, const Bounds& bounds, int& clicks)
     {
@@ -237,6 +237,12 @@ double yAfterOneDragTick(int setUps)
     EXPECT_EQ(w.stage->listenerCount(EventType::Release), 1);
     EXPECT_EQ(w.content()->listenerCount(EventType::Tick), 1);
     EXPECT_EQ(w.content()->listenerCount(EventType::Press), 1);
+    // The holder lists its scroller once, with the content and the range of the last set-up.
+    const auto& listed = static_cast<const ScrollHolder*>(w.holder()->behaviour())->scrollers();
+    EXPECT_EQ(listed, std::vector<const DragScroller*>{&w.scroll()});
+    EXPECT_EQ(w.scroll().content.lock().get(), w.content());
+    EXPECT_EQ(w.scroll().upper, 150);
+    EXPECT_EQ(w.scroll().lower, -300);
     w.stage->pointerMove(300, 300);
     w.stage->pointerDown(300, 300);
     w.stage->pointerMove(300, 400);

@@ -13,7 +13,7 @@ namespace fg {
 namespace {
 
 // A panel stands still; only its list of names scrolls.
-class CulturalPanel final : public Behaviour {
+class CulturalPanel final : public ScrollHolder {
 public:
     CulturalPanel(Clip& clip, const CulturalPanelRow& row)
     {

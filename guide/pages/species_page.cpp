@@ -23,7 +23,7 @@ constexpr std::array<Tab, 3> kTabs = {{
 }};
 constexpr std::string_view kTrackTab = "CoyoteTrack";
 
-class SpeciesPage final : public Behaviour {
+class SpeciesPage final : public ScrollHolder {
 public:
     SpeciesPage(Clip& clip, const SpeciesPageRow& row)
         : clip_(clip)
