@@ -124,12 +124,12 @@ TEST(CommandLine, DumpRowsGivesEveryBoundClassItsRowOnce)
     const fg::json::Value dump = dumpedRows();
     ASSERT_TRUE(dump.isObject());
     std::multiset<std::string> dumped = {"AppRoot", "BirdIDSlider_39"};
-    for (const auto& [family, rows] : dump.object) {
+    for (const auto& [family, rows] : dump.object()) {
         ASSERT_TRUE(rows.isArray()) << family;
-        for (const fg::json::Value& row : rows.array) {
+        for (const fg::json::Value& row : rows.array()) {
             for (const char* key : {"class", "page_class", "panel_class"}) {
                 if (const fg::json::Value* name = row.find(key)) {
-                    dumped.insert(name->string);
+                    dumped.insert(name->string());
                 }
             }
         }
@@ -154,19 +154,20 @@ TEST(CommandLine, DumpRowsPrintsEveryPageAndPanelRowAsJson)
             ADD_FAILURE() << "no family " << family;
             return rows;
         }
-        for (const fg::json::Value& row : list->array) {
+        for (const fg::json::Value& row : list->array()) {
             const fg::json::Value* name = row.find(key);
-            EXPECT_TRUE(name != nullptr && rows.emplace(name->string, &row).second) << family << " row " << row.dump();
+            EXPECT_TRUE(name != nullptr && rows.emplace(name->string(), &row).second)
+                << family << " row " << row.dump();
         }
         return rows;
     };
     auto integer = [](const fg::json::Value& row, std::string_view key, std::size_t at = 0) {
         const fg::json::Value* v = row.find(key);
-        return v == nullptr ? -1 : v->isArray() ? v->array.at(at).integer : v->integer;
+        return v == nullptr ? -1 : v->isArray() ? v->array().at(at).integer() : v->integer();
     };
     auto text = [](const fg::json::Value& row, std::string_view key) {
         const fg::json::Value* v = row.find(key);
-        return v == nullptr || v->type == fg::json::Type::Null ? std::string() : v->string;
+        return v == nullptr || v->type() == fg::json::Type::Null ? std::string() : v->string();
     };
 
     const auto pages = rowsOf("species_pages", "page_class");
@@ -190,16 +191,16 @@ TEST(CommandLine, DumpRowsPrintsEveryPageAndPanelRowAsJson)
                 EXPECT_EQ(text(dumped, "track_label"), row.trackLabel);
                 const fg::PageStatus& s = row.status;
                 EXPECT_EQ(text(dumped, "still_status"), s.scrolls() ? "" : s.content);
-                EXPECT_EQ(dumped.find("status_button")->boolean, s.button);
+                EXPECT_EQ(dumped.find("status_button")->boolean(), s.button);
                 if (s.scrolls()) {
-                    const auto& status = dumped.find("status")->array;
+                    const auto& status = dumped.find("status")->array();
                     ASSERT_EQ(status.size(), 4U);
-                    EXPECT_EQ(status[0].string, s.content);
-                    EXPECT_EQ(status[1].string, fg::statusSuffix(s.state));
-                    EXPECT_EQ(status[2].integer, s.upper);
-                    EXPECT_EQ(status[3].integer, s.lower);
+                    EXPECT_EQ(status[0].string(), s.content);
+                    EXPECT_EQ(status[1].string(), fg::statusSuffix(s.state));
+                    EXPECT_EQ(status[2].integer(), s.upper);
+                    EXPECT_EQ(status[3].integer(), s.lower);
                 } else {
-                    EXPECT_EQ(dumped.find("status")->type, fg::json::Type::Null);
+                    EXPECT_EQ(dumped.find("status")->type(), fg::json::Type::Null);
                 }
             }
         }

@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace fg {
@@ -127,11 +131,21 @@ TEST(Content, GoodContentLoadsEveryField)
     EXPECT_EQ(lib.find("Click")->tone, 660);
 }
 
+// Broken copies are made in memory where the system has a memory file system: some rows write thousands of files.
+fs::path scratchDir()
+{
+    std::error_code ec;
+    if (fs::is_directory("/dev/shm", ec) && access("/dev/shm", W_OK) == 0) {
+        return "/dev/shm";
+    }
+    return fs::temp_directory_path();
+}
+
 class TempCopy {
 public:
     TempCopy()
     {
-        std::string tmpl = (fs::temp_directory_path() / "fg-content-XXXXXX").string();
+        std::string tmpl = (scratchDir() / "fg-content-XXXXXX").string();
         path_ = mkdtemp(tmpl.data());
         fs::copy(kGood, path_, fs::copy_options::recursive);
     }
@@ -177,11 +191,53 @@ Break remove(std::string path)
     return [=](const fs::path& dir) { ASSERT_TRUE(fs::remove_all(dir / path) > 0) << path; };
 }
 
+Break link(std::string path, fs::path target)
+{
+    return [=](const fs::path& dir) { fs::create_symlink(target, dir / path); };
+}
+
+Break fifo(std::string path)
+{
+    return [=](const fs::path& dir) { ASSERT_EQ(mkfifo((dir / path).c_str(), 0644), 0) << path; };
+}
+
+Break folder(std::string path)
+{
+    return [=](const fs::path& dir) { fs::create_directory(dir / path); };
+}
+
+// A file of that many bytes, without writing them: it is refused before it is read.
+Break sized(std::string path, std::uintmax_t bytes)
+{
+    return [=](const fs::path& dir) {
+        std::ofstream(dir / path).put('[');
+        fs::resize_file(dir / path, bytes);
+    };
+}
+
+// Clips Name0 .. Name{count-1}, each placing `each` of the next; the last places shapes.
+Break chain(std::string name, int count, int each)
+{
+    return [=](const fs::path& dir) {
+        for (int i = 0; i < count; ++i) {
+            const std::string next = i + 1 < count ? name + std::to_string(i + 1) : "Face";
+            std::string placements;
+            for (int k = 0; k < each; ++k) {
+                placements += std::string(k == 0 ? "" : ", ") + "{\"symbol\": \"" + next + "\"}";
+            }
+            std::ofstream(dir / ("library/" + name + std::to_string(i) + ".json"))
+                << "{\"kind\": \"clip\", \"placements\": [" << placements << "]}";
+        }
+    };
+}
+
 struct Broken {
     const char* what;
     std::vector<Break> breaks;
     std::vector<std::string> lines;
 };
+
+const std::string kLongName(300, 'a');
 
 const std::vector<Broken>& brokenContents()
 {
@@ -277,6 +333,58 @@ const std::vector<Broken>& brokenContents()
                 write("library/Twirl.json",
                     "{\"kind\": \"clip\", \"placements\": [{\"name\": \"back\", \"symbol\": \"Spin\"}]}")},
             {"library/Twirl.json: placement 1 'back': placements form a cycle: Spin -> Twirl -> Spin"}},
+        // Hostile contents: each is refused in one line, quickly and in bounded memory, never a crash or a hang.
+        {"a sound's file name too long for the file system",
+            {replace("library/Call.json", "sounds/call.wav", "sounds/" + kLongName + ".wav")},
+            {"library/Call.json: symbol Call: file \"sounds/" + kLongName +
+                ".wav\" has a name too long for the file system"}},
+        {"a symbol file that links to itself", {link("library/Loop.json", "Loop.json")},
+            {"library/Loop.json: file: is a link that loops"}},
+        {"a picture that links to itself", {remove("images/photo.png"), link("images/photo.png", "photo.png")},
+            {"library/Photo.json: symbol Photo: file \"images/photo.png\" is a link that loops"}},
+        {"a chain of 30000 clips, each placing the next", {chain("Chain", 30000, 1)},
+            {"library/Chain0.json: symbol Chain0: clips inside clips nest 30000 deep, more than 64"}},
+        {"a clip that would hold a million objects", {chain("Fan", 6, 10)},
+            {"library/Fan0.json: symbol Fan0: holds more than 100000 objects at once, counting those inside"}},
+        {"a file of 200 MB", {sized("library/Huge.json", 200'000'000)},
+            {"library/Huge.json: file: is 200000000 bytes, more than the 1048576 a content file may hold"}},
+        {"a stage.json one byte over the cap", {sized("stage.json", 1024 * 1024 + 1)},
+            {"stage.json: file: is 1048577 bytes, more than the 1048576 a content file may hold"}},
+        {"a symbol file that links to /dev/zero", {link("library/Zero.json", "/dev/zero")},
+            {"library/Zero.json: file: leads outside the content folder"}},
+        {"a named pipe named like a symbol file", {fifo("library/Pipe.json")},
+            {"library/Pipe.json: file: is a named pipe, not a file"}},
+        {"a folder named like a symbol file", {folder("library/Folder.json")},
+            {"library/Folder.json: file: is a folder, not a file"}},
+        {"a folder named stage.json", {remove("stage.json"), folder("stage.json")},
+            {"stage.json: file: is a folder, not a file"}},
+        {"a symbol file that links to a file elsewhere", {link("library/Elsewhere.json", kGood / "library/Face.json")},
+            {"library/Elsewhere.json: file: leads outside the content folder"}},
+        {"the library folder linked elsewhere", {remove("library"), link("library", kGood / "library")},
+            {"library: folder: leads outside the content folder"}},
+        {"a sound file linked to /etc/passwd", {remove("sounds/call.wav"), link("sounds/call.wav", "/etc/passwd")},
+            {"library/Call.json: symbol Call: file \"sounds/call.wav\" leads outside the content folder"}},
+        {"the sounds folder linked elsewhere", {remove("sounds"), link("sounds", kGood / "sounds")},
+            {"library/Call.json: symbol Call: file \"sounds/call.wav\" leads outside the content folder"}},
+        {"an image without its file", {replace("library/Photo.json", "images/photo.png", "")},
+            {"library/Photo.json: symbol Photo: field 'file' must name a file"}},
+        {"bytes that are not UTF-8 in a text", {replace("library/Caption.json", "Exit", "Ex\xffit")},
+            {"library/Caption.json: file: bad JSON at line 1, column 57: bytes that are not UTF-8 in a string"}},
+        {"bytes that are not UTF-8 in a label", {replace("library/Main.json", "\"Open\": 2", "\"Op\xc3(en\": 2")},
+            {"library/Main.json: file: bad JSON at line 5, column 31: bytes that are not UTF-8 in a string"}},
+        {"a symbol file whose name is not UTF-8", {write("library/Bad\xff.json", "{}")},
+            {"library/Bad\\xff.json: file: has a name that is not UTF-8"}},
+        {"a line break in a name stays in one line", {replace("library/Main.json", "\"Photo\"", "\"Pho\\nto\"")},
+            {"library/Main.json: placement 4: unknown symbol 'Pho\\nto'"}},
+        {"a placement on frame 10^9, reported as written",
+            {replace("library/Main.json", "\"frames\": 2,", "\"frames\": 1000000000,")},
+            {"library/Main.json: placement 3 'notes': frames 1000000000..1000000000 out of range 1..3"}},
+        {"three of one name on one frame: each later one is one line",
+            {replace("library/Main.json", "{\"symbol\": \"Photo\"",
+                "{\"name\": \"notes\", \"symbol\": \"Notes\", \"frames\": [2, 3]},\n"
+                "{\"name\": \"notes\", \"symbol\": \"Notes\"},\n{\"symbol\": \"Photo\"")},
+            {"library/Main.json: placement 4 'notes': duplicate instance name on frame 2 (also placement 3)",
+                "library/Main.json: placement 5 'notes': duplicate instance name on frame 2 (also placement 3)"}},
         {"every problem is reported, one line each",
             {remove("images/photo.png"), replace("library/Face.json", "\"corner\"", "\"corners\""),
                 replace("stage.json", "\"fps\": 12", "\"fps\": 0")},
@@ -299,6 +407,68 @@ TEST(Content, BrokenContentsPrintOneLineEachAndLoadNothing)
         EXPECT_EQ(lines(r), row.lines);
         EXPECT_EQ(r.library, nullptr);
     }
+}
+
+TEST(Content, LinksThatStayInsideTheFolderAreFollowed)
+{
+    TempCopy copy;
+    link("library/Alias.json", "Face.json")(copy.path());
+    remove("sounds/call.wav")(copy.path());
+    link("sounds/call.wav", "../images/photo.png")(copy.path());
+    const auto r = loadContent(copy.path(), needs());
+    ASSERT_TRUE(r.problems.empty()) << lines(r).front();
+    ASSERT_NE(r.library->find("Alias"), nullptr) << "a symbol is named by its file, not by where the link goes";
+    EXPECT_EQ(r.library->find("Alias")->width, 120);
+}
+
+// File modes do not bind root: as root, the check runs in a child as the unprivileged user 'nobody'.
+TEST(Content, UnreadableFoldersAreOneLineEach)
+{
+#ifndef FG_FIELDGUIDE
+    GTEST_SKIP() << "needs the fieldguide program";
+#else
+    const bool root = geteuid() == 0;
+    if (root && access("/usr/bin/setpriv", X_OK) != 0) {
+        GTEST_SKIP() << "running as root, which file modes do not bind, and without setpriv to drop to 'nobody'";
+    }
+    struct Case {
+        const char* what;
+        const char* locked; // made unreadable, relative to the copy
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {"unreadable library folder", "library", {"library: folder: cannot be read: permission denied"}},
+        {"unreadable content folder", ".",
+            {"stage.json: file: cannot be read: permission denied",
+                "library: folder: cannot be read: permission denied"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempCopy copy;
+        fs::permissions(copy.path(),
+            fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                fs::perms::others_exec);
+        fs::permissions(copy.path() / c.locked, fs::perms::none);
+        const std::string command =
+            std::string(root ? "/usr/bin/setpriv --reuid=65534 --regid=65534 --clear-groups " : "") + "'" +
+            FG_FIELDGUIDE + "' --check-content '" + copy.path().string() + "' 2>&1";
+        FILE* out = popen(command.c_str(), "r");
+        ASSERT_NE(out, nullptr);
+        std::string text;
+        char buf[256];
+        while (std::fgets(buf, sizeof buf, out) != nullptr) {
+            text += buf;
+        }
+        const int status = pclose(out);
+        fs::permissions(copy.path() / c.locked, fs::perms::owner_all);
+        std::vector<std::string> got;
+        for (std::istringstream in(text); std::getline(in, text);) {
+            got.push_back(text);
+        }
+        EXPECT_EQ(got, c.lines);
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 2);
+    }
+#endif
 }
 
 TEST(Content, MissingFolderReportsBothParts)

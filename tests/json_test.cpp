@@ -8,28 +8,42 @@
 namespace fg::json {
 namespace {
 
+// An object of `count` keys k0, k1, ... and one more key; a long object finds a key twice as a short one does.
+std::string manyKeys(int count, const std::string& last)
+{
+    std::string text = "{";
+    for (int i = 0; i < count; ++i) {
+        text += "\"k" + std::to_string(i) + "\": " + std::to_string(i) + ", ";
+    }
+    return text + "\"" + last + "\": 0}";
+}
+
 TEST(Json, ReadsValuesAsWritten)
 {
     Value v;
     Error e;
-    ASSERT_TRUE(
-        parse(R"( {"a": [1, -2.5, 1e3, true, null], "s": "\u00e9\ud83d\ude00\n\"", "big": 9007199254740993} )", v, e))
+    ASSERT_TRUE(parse(
+        R"( {"a": [1, -2.5, 1e3, true, null], "s": "\u00e9\ud83d\ude00\n\"", "big": 9007199254740993, "raw": "é😀"} )",
+        v, e))
         << e.message;
     ASSERT_TRUE(v.isObject());
     const Value* a = v.find("a");
     ASSERT_NE(a, nullptr);
-    ASSERT_EQ(a->array.size(), 5U);
-    EXPECT_TRUE(a->array[0].isInteger());
-    EXPECT_EQ(a->array[0].integer, 1);
-    EXPECT_FALSE(a->array[1].isInteger());
-    EXPECT_DOUBLE_EQ(a->array[1].number, -2.5);
-    EXPECT_FALSE(a->array[2].isInteger()) << "an exponent makes a real";
-    EXPECT_DOUBLE_EQ(a->array[2].number, 1000);
-    EXPECT_TRUE(a->array[3].boolean);
-    EXPECT_EQ(a->array[4].type, Type::Null);
-    EXPECT_EQ(v.find("s")->string, "\xc3\xa9\xf0\x9f\x98\x80\n\"");
-    EXPECT_EQ(v.find("big")->integer, 9007199254740993LL) << "whole numbers keep all 64 bits";
-    EXPECT_EQ(v.object[0].first, "a") << "keys stay in file order";
+    ASSERT_EQ(a->array().size(), 5U);
+    EXPECT_TRUE(a->array()[0].isInteger());
+    EXPECT_EQ(a->array()[0].integer(), 1);
+    EXPECT_FALSE(a->array()[1].isInteger());
+    EXPECT_DOUBLE_EQ(a->array()[1].number(), -2.5);
+    EXPECT_FALSE(a->array()[2].isInteger()) << "an exponent makes a real";
+    EXPECT_DOUBLE_EQ(a->array()[2].number(), 1000);
+    EXPECT_TRUE(a->array()[3].boolean());
+    EXPECT_EQ(a->array()[4].type(), Type::Null);
+    EXPECT_EQ(v.find("s")->string(), "\xc3\xa9\xf0\x9f\x98\x80\n\"");
+    EXPECT_EQ(v.find("big")->integer(), 9007199254740993LL) << "whole numbers keep all 64 bits";
+    EXPECT_EQ(v.find("raw")->string(), "\xc3\xa9\xf0\x9f\x98\x80") << "UTF-8 as written";
+    EXPECT_EQ(v.object()[0].first, "a") << "keys stay in file order";
+    ASSERT_TRUE(parse(manyKeys(40, "k40"), v, e)) << e.message;
+    EXPECT_EQ(v.object().size(), 41U);
 }
 
 TEST(Json, RefusesBrokenTextSayingWhereAndWhy)
@@ -54,6 +68,12 @@ TEST(Json, RefusesBrokenTextSayingWhereAndWhy)
         {"{}\n  x", 2, 3, "unexpected text after the value"},
         {"[1e999]", 1, 2, "number out of range"},
         {std::string(200, '[') + std::string(200, ']'), 1, 66, "nested too deeply"},
+        {"\"ok \xff\"", 1, 5, "bytes that are not UTF-8 in a string"},
+        {"{\"\xc0\xaf\": 1}", 1, 3, "bytes that are not UTF-8 in a string"}, // an overlong '/'
+        {"\"\xed\xa0\x80\"", 1, 2, "bytes that are not UTF-8 in a string"}, // a surrogate
+        {"\"\xf4\x90\x80\x80\"", 1, 2, "bytes that are not UTF-8 in a string"}, // above U+10FFFF
+        {"\"\xe2\x82\"", 1, 2, "bytes that are not UTF-8 in a string"}, // cut short
+        {manyKeys(40, "k0"), 1, 422, "duplicate key \"k0\""},
     };
     for (const auto& c : cases) {
         Value v;

@@ -43,13 +43,13 @@ std::optional<double> FieldReader::number(const char* key, double lo, double hi,
     if (v == nullptr) {
         return std::nullopt;
     }
-    if (v->number < lo || v->number > hi) {
+    if (v->number() < lo || v->number() > hi) {
         std::ostringstream s;
         s << "field '" << key << "' is " << v->dump() << ", out of range " << lo << ".." << hi;
         problem(s.str());
         return std::nullopt;
     }
-    return v->number;
+    return v->number();
 }
 
 std::optional<int> FieldReader::integer(const char* key, int lo, int hi, bool required)
@@ -58,25 +58,25 @@ std::optional<int> FieldReader::integer(const char* key, int lo, int hi, bool re
     if (v == nullptr) {
         return std::nullopt;
     }
-    if (v->integer < lo || v->integer > hi) {
+    if (v->integer() < lo || v->integer() > hi) {
         std::ostringstream s;
-        s << "field '" << key << "' is " << v->integer << ", out of range " << lo << ".." << hi;
+        s << "field '" << key << "' is " << v->integer() << ", out of range " << lo << ".." << hi;
         problem(s.str());
         return std::nullopt;
     }
-    return static_cast<int>(v->integer);
+    return static_cast<int>(v->integer());
 }
 
 std::optional<std::string> FieldReader::string(const char* key, bool required)
 {
     const Value* v = typed(key, required, &Value::isString, "a string");
-    return v == nullptr ? std::nullopt : std::optional<std::string>(v->string);
+    return v == nullptr ? std::nullopt : std::optional<std::string>(v->string());
 }
 
 std::optional<bool> FieldReader::boolean(const char* key)
 {
     const Value* v = typed(key, false, &Value::isBool, "true or false");
-    return v == nullptr ? std::nullopt : std::optional<bool>(v->boolean);
+    return v == nullptr ? std::nullopt : std::optional<bool>(v->boolean());
 }
 
 std::optional<Colour> FieldReader::colour(const char* key)
@@ -102,13 +102,13 @@ std::optional<Rect> FieldReader::rect(const char* key)
     if (v == nullptr) {
         return std::nullopt;
     }
-    if (!v->isArray() || v->array.size() != 4 ||
-        !std::all_of(v->array.begin(), v->array.end(), [](const Value& e) { return e.isNumber(); })) {
+    if (!v->isArray() || v->array().size() != 4 ||
+        !std::all_of(v->array().begin(), v->array().end(), [](const Value& e) { return e.isNumber(); })) {
         problem(std::string("field '") + key + "' must be [x, y, width, height]");
         return std::nullopt;
     }
-    const auto& a = v->array;
-    Rect r{a[0].number, a[1].number, a[2].number, a[3].number};
+    const auto& a = v->array();
+    Rect r{a[0].number(), a[1].number(), a[2].number(), a[3].number()};
     if (std::abs(r.x) > kMaxCoord || std::abs(r.y) > kMaxCoord || !(r.w > 0 && r.w <= kMaxCoord) ||
         !(r.h > 0 && r.h <= kMaxCoord)) {
         problem(std::string("field '") + key + "' is " + v->dump() + ", out of range (width and height above 0)");
@@ -119,7 +119,7 @@ std::optional<Rect> FieldReader::rect(const char* key)
 
 void FieldReader::rejectUnknown()
 {
-    for (const auto& member : obj_.object) {
+    for (const auto& member : obj_.object()) {
         const std::string& key = member.first;
         const bool known = std::any_of(seen_.begin(), seen_.end(), [&](const char* k) { return key == k; });
         if (!known) {

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <tuple>
+#include <unordered_set>
 
 namespace fg::json {
 
@@ -13,9 +15,48 @@ Value& Value::operator=(const Value&) = default;
 Value& Value::operator=(Value&&) noexcept = default;
 Value::~Value() = default;
 
+bool Value::boolean() const
+{
+    const bool* b = std::get_if<bool>(&data);
+    return b != nullptr && *b;
+}
+
+double Value::number() const
+{
+    const Number* n = std::get_if<Number>(&data);
+    return n == nullptr ? 0 : n->real;
+}
+
+std::int64_t Value::integer() const
+{
+    const Number* n = std::get_if<Number>(&data);
+    return n == nullptr ? 0 : n->whole;
+}
+
+const std::string& Value::string() const
+{
+    static const std::string none;
+    const std::string* s = std::get_if<std::string>(&data);
+    return s == nullptr ? none : *s;
+}
+
+const Value::Array& Value::array() const
+{
+    static const Array none;
+    const Array* a = std::get_if<Array>(&data);
+    return a == nullptr ? none : *a;
+}
+
+const Value::Object& Value::object() const
+{
+    static const Object none;
+    const Object* o = std::get_if<Object>(&data);
+    return o == nullptr ? none : *o;
+}
+
 const Value* Value::find(std::string_view key) const
 {
-    for (const auto& [k, v] : object) {
+    for (const auto& [k, v] : object()) {
         if (k == key) {
             return &v;
         }
@@ -25,28 +66,56 @@ const Value* Value::find(std::string_view key) const
 
 std::string Value::dump() const
 {
-    switch (type) {
+    switch (type()) {
     case Type::Null: return "null";
-    case Type::Bool: return boolean ? "true" : "false";
+    case Type::Bool: return boolean() ? "true" : "false";
     case Type::Number: {
-        if (integral) {
-            return std::to_string(integer);
+        if (isInteger()) {
+            return std::to_string(integer());
         }
         char buf[32];
-        std::snprintf(buf, sizeof buf, "%g", number);
+        std::snprintf(buf, sizeof buf, "%g", number());
         return buf;
     }
-    case Type::String: return "\"" + string + "\"";
+    case Type::String: return "\"" + string() + "\"";
     case Type::Array: {
         std::string s = "[";
-        for (std::size_t i = 0; i < array.size(); ++i) {
-            s += (i != 0 ? ", " : "") + array[i].dump();
+        const Array& a = array();
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            s += (i != 0 ? ", " : "") + a[i].dump();
         }
         return s + "]";
     }
     case Type::Object: return "{...}";
     }
     return "?";
+}
+
+std::size_t utf8Length(std::string_view s)
+{
+    auto at = [&](std::size_t i) { return i < s.size() ? static_cast<unsigned char>(s[i]) : 0U; };
+    auto tail = [&](std::size_t i, unsigned lo = 0x80, unsigned hi = 0xBF) { return at(i) >= lo && at(i) <= hi; };
+    if (s.empty()) {
+        return 0;
+    }
+    const unsigned c = at(0);
+    if (c < 0x80) {
+        return 1;
+    }
+    if (c >= 0xC2 && c <= 0xDF) {
+        return tail(1) ? 2 : 0;
+    }
+    if (c >= 0xE0 && c <= 0xEF) {
+        const unsigned lo = c == 0xE0 ? 0xA0 : 0x80;
+        const unsigned hi = c == 0xED ? 0x9F : 0xBF;
+        return tail(1, lo, hi) && tail(2) ? 3 : 0;
+    }
+    if (c >= 0xF0 && c <= 0xF4) {
+        const unsigned lo = c == 0xF0 ? 0x90 : 0x80;
+        const unsigned hi = c == 0xF4 ? 0x8F : 0xBF;
+        return tail(1, lo, hi) && tail(2) && tail(3) ? 4 : 0;
+    }
+    return 0;
 }
 
 namespace {
@@ -120,23 +189,20 @@ private:
         switch (text_[pos_]) {
         case '{': return object(out, depth);
         case '[': return array(out, depth);
-        case '"': out.type = Type::String; return string(out.string);
-        case 't':
-            out.type = Type::Bool;
-            out.boolean = true;
-            return literal("true");
-        case 'f':
-            out.type = Type::Bool;
-            out.boolean = false;
-            return literal("false");
-        case 'n': out.type = Type::Null; return literal("null");
+        case '"': return string(out.data.emplace<std::string>());
+        case 't': out.data = true; return literal("true");
+        case 'f': out.data = false; return literal("false");
+        case 'n': out.data = std::monostate{}; return literal("null");
         default: return number(out);
         }
     }
 
     bool object(Value& out, int depth)
     {
-        out.type = Type::Object;
+        auto& members = out.data.emplace<Value::Object>();
+        // A long object looks its keys up in a set: a linear search per key would take quadratic time.
+        constexpr std::size_t kSetFrom = 16;
+        std::unordered_set<std::string> keys;
         ++pos_;
         skipSpace();
         if (pos_ < text_.size() && text_[pos_] == '}') {
@@ -156,7 +222,19 @@ private:
             if (!string(key)) {
                 return false;
             }
-            if (out.find(key) != nullptr) {
+            bool twice = false;
+            if (members.size() < kSetFrom) {
+                twice = out.find(key) != nullptr;
+                if (!twice && members.size() + 1 == kSetFrom) {
+                    for (const auto& m : members) {
+                        keys.insert(m.first);
+                    }
+                    keys.insert(key);
+                }
+            } else {
+                twice = !keys.insert(key).second;
+            }
+            if (twice) {
                 pos_ = keyAt;
                 return fail("duplicate key \"" + key + "\"");
             }
@@ -166,8 +244,8 @@ private:
             }
             ++pos_;
             skipSpace();
-            out.object.emplace_back(std::move(key), Value{});
-            if (!value(out.object.back().second, depth + 1)) {
+            members.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::move(key)), std::tuple<>());
+            if (!value(members.back().second, depth + 1)) {
                 return false;
             }
             skipSpace();
@@ -185,7 +263,7 @@ private:
 
     bool array(Value& out, int depth)
     {
-        out.type = Type::Array;
+        auto& elements = out.data.emplace<Value::Array>();
         ++pos_;
         skipSpace();
         if (pos_ < text_.size() && text_[pos_] == ']') {
@@ -194,8 +272,8 @@ private:
         }
         while (true) {
             skipSpace();
-            out.array.emplace_back();
-            if (!value(out.array.back(), depth + 1)) {
+            elements.emplace_back();
+            if (!value(elements.back(), depth + 1)) {
                 return false;
             }
             skipSpace();
@@ -258,9 +336,20 @@ private:
         ++pos_;
         while (true) {
             const std::size_t start = pos_;
-            while (pos_ < text_.size() && text_[pos_] != '"' && text_[pos_] != '\\' &&
-                static_cast<unsigned char>(text_[pos_]) >= 0x20) {
-                ++pos_;
+            while (pos_ < text_.size()) {
+                const auto c = static_cast<unsigned char>(text_[pos_]);
+                if (c == '"' || c == '\\' || c < 0x20) {
+                    break;
+                }
+                if (c < 0x80) {
+                    ++pos_;
+                    continue;
+                }
+                const std::size_t n = utf8Length(text_.substr(pos_));
+                if (n == 0) {
+                    break;
+                }
+                pos_ += n;
             }
             out.append(text_.substr(start, pos_ - start));
             if (pos_ >= text_.size()) {
@@ -270,6 +359,9 @@ private:
             if (c == '"') {
                 ++pos_;
                 return true;
+            }
+            if (static_cast<unsigned char>(c) >= 0x80) {
+                return fail("bytes that are not UTF-8 in a string");
             }
             if (c != '\\') {
                 return fail("control character in a string");
@@ -359,17 +451,17 @@ private:
         }
         const char* first = text_.data() + start;
         const char* last = text_.data() + pos_;
-        out.type = Type::Number;
+        Number& n = out.data.emplace<Number>();
         if (integral) {
-            auto [p, ec] = std::from_chars(first, last, out.integer);
+            auto [p, ec] = std::from_chars(first, last, n.whole);
             if (ec == std::errc()) {
-                out.integral = true;
-                out.number = static_cast<double>(out.integer);
+                n.integral = true;
+                n.real = static_cast<double>(n.whole);
                 return true;
             }
         }
-        auto [p, ec] = std::from_chars(first, last, out.number);
-        if (ec != std::errc() || !std::isfinite(out.number)) {
+        auto [p, ec] = std::from_chars(first, last, n.real);
+        if (ec != std::errc() || !std::isfinite(n.real)) {
             pos_ = start;
             return fail("number out of range");
         }
@@ -387,6 +479,18 @@ bool parse(std::string_view text, Value& out, Error& error)
 {
     out = Value{};
     return Parser(text, error).document(out);
+}
+
+bool isUtf8(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t n = utf8Length(text.substr(i));
+        if (n == 0) {
+            return false;
+        }
+        i += n;
+    }
+    return true;
 }
 
 } // namespace fg::json

@@ -4,22 +4,27 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace fg::json {
 
+// In the order of the alternatives of Value::data.
 enum class Type { Null, Bool, Number, String, Array, Object };
 
-// A parsed JSON value. Objects keep their keys in file order, which the loader reports by.
-struct Value {
-    Type type = Type::Null;
-    bool boolean = false;
-    double number = 0;
+struct Number {
+    double real = 0;
+    std::int64_t whole = 0;
     bool integral = false; // written without fraction or exponent, and within 64 bits
-    std::int64_t integer = 0;
-    std::string string;
-    std::vector<Value> array;
-    std::vector<std::pair<std::string, Value>> object;
+};
+
+// A parsed JSON value. Objects keep their keys in file order, which the loader reports by. One value holds
+// only what its type needs (40 bytes on 64-bit machines), as content files may hold long lists.
+struct Value {
+    using Array = std::vector<Value>;
+    using Object = std::vector<std::pair<std::string, Value>>;
+
+    std::variant<std::monostate, bool, Number, std::string, Array, Object> data;
 
     // Defined where Value is complete: a member list of pairs that hold Value cannot be sized inside it.
     Value();
@@ -29,12 +34,22 @@ struct Value {
     Value& operator=(Value&&) noexcept;
     ~Value();
 
-    [[nodiscard]] bool isNumber() const { return type == Type::Number; }
-    [[nodiscard]] bool isInteger() const { return type == Type::Number && integral; }
-    [[nodiscard]] bool isString() const { return type == Type::String; }
-    [[nodiscard]] bool isBool() const { return type == Type::Bool; }
-    [[nodiscard]] bool isArray() const { return type == Type::Array; }
-    [[nodiscard]] bool isObject() const { return type == Type::Object; }
+    [[nodiscard]] Type type() const { return static_cast<Type>(data.index()); }
+    [[nodiscard]] bool isNumber() const { return type() == Type::Number; }
+    [[nodiscard]] bool isInteger() const { return isNumber() && std::get<Number>(data).integral; }
+    [[nodiscard]] bool isString() const { return type() == Type::String; }
+    [[nodiscard]] bool isBool() const { return type() == Type::Bool; }
+    [[nodiscard]] bool isArray() const { return type() == Type::Array; }
+    [[nodiscard]] bool isObject() const { return type() == Type::Object; }
+
+    // What the value holds; a value of another type gives false, 0 or empty.
+    [[nodiscard]] bool boolean() const;
+    [[nodiscard]] double number() const;
+    [[nodiscard]] std::int64_t integer() const;
+    [[nodiscard]] const std::string& string() const;
+    [[nodiscard]] const Array& array() const;
+    [[nodiscard]] const Object& object() const;
+
     [[nodiscard]] const Value* find(std::string_view key) const;
     // A short rendering for messages.
     [[nodiscard]] std::string dump() const;
@@ -48,5 +63,11 @@ struct Error {
 
 // Parses one JSON document. On failure returns false and says where and what.
 bool parse(std::string_view text, Value& out, Error& error);
+
+// The length of the well-formed UTF-8 sequence that starts the text, or 0 when it starts with none.
+std::size_t utf8Length(std::string_view text);
+
+// Whether the bytes are well-formed UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF).
+bool isUtf8(std::string_view text);
 
 } // namespace fg::json

@@ -70,7 +70,8 @@ struct Problem {
     std::string file;
     std::string item;
     std::string what;
-    [[nodiscard]] std::string line() const { return file + ": " + item + ": " + what; }
+    // "FILE: ITEM: WHAT", always one printable line.
+    [[nodiscard]] std::string line() const;
 };
 
 struct LoadResult {

@@ -3,12 +3,31 @@
 #include "platform/content/field_reader.hpp"
 
 #include <algorithm>
-#include <functional>
 #include <map>
+#include <unordered_map>
 
 namespace fg {
 
 namespace {
+
+// The clips on a cycle, each once, with the first again at the end; a long cycle shows its two ends.
+std::string cycleText(
+    std::vector<LibraryChecks::Walk>::const_iterator from, std::vector<LibraryChecks::Walk>::const_iterator to)
+{
+    constexpr std::ptrdiff_t kEnds = 4;
+    const std::ptrdiff_t n = to - from;
+    std::string text;
+    for (auto it = from; it != to; ++it) {
+        const std::ptrdiff_t at = it - from;
+        if (n > 2 * kEnds + 2 && at == kEnds) {
+            text += "... (" + std::to_string(n - 2 * kEnds) + " more) -> ";
+            it += n - 2 * kEnds - 1;
+            continue;
+        }
+        text += it->clip->name + " -> ";
+    }
+    return text + from->clip->name;
+}
 
 std::string kindsText(unsigned kinds)
 {
@@ -89,41 +108,123 @@ void LibraryChecks::resolve()
 
 void LibraryChecks::checkCycles()
 {
-    std::map<const Symbol*, int> state; // 1 on the path being walked, 2 done
-    std::vector<const Symbol*> path;
-    std::function<bool(const Symbol*)> visit = [&](const Symbol* s) -> bool {
-        state[s] = 1;
-        path.push_back(s);
-        for (const auto& p : s->placements) {
-            const Symbol* t = p.symbol;
-            if (t == nullptr || t->kind != SymbolKind::Clip || state[t] == 2) {
+    enum State : unsigned char { Unseen, OnPath, Done };
+    std::unordered_map<const Symbol*, State> state;
+    state.reserve(symbols_.size());
+    std::vector<Walk> path;
+    for (const auto& [name, sym] : symbols_) {
+        if (sym->kind != SymbolKind::Clip || state[sym.get()] != Unseen) {
+            continue;
+        }
+        state[sym.get()] = OnPath;
+        path.push_back({sym.get()});
+        while (!path.empty()) {
+            Walk& w = path.back();
+            if (w.next == w.clip->placements.size()) {
+                state[w.clip] = Done;
+                path.pop_back();
                 continue;
             }
-            if (state[t] == 1) {
-                std::string cycle;
-                for (auto it = std::find(path.begin(), path.end(), t); it != path.end(); ++it) {
-                    cycle += (*it)->name + " -> ";
-                }
-                problems_.push_back({s->file, Item{"placement", p.index + 1, p.name}.text(),
-                    "placements form a cycle: " + cycle + t->name});
-                return false;
+            const Placement& p = w.clip->placements[w.next++];
+            const Symbol* t = p.symbol;
+            if (t == nullptr || t->kind != SymbolKind::Clip || state[t] == Done) {
+                continue;
             }
-            if (!visit(t)) {
-                return false;
+            if (state[t] == OnPath) {
+                const auto from = std::find_if(path.begin(), path.end(), [&](const Walk& on) { return on.clip == t; });
+                problems_.push_back({w.clip->file, Item{"placement", p.index + 1, p.name}.text(),
+                    "placements form a cycle: " + cycleText(from, path.end())});
+                // A cycle found leaves the clips of its path reported: they are not walked again.
+                for (const Walk& on : path) {
+                    state[on.clip] = Done;
+                }
+                path.clear();
+                break;
+            }
+            state[t] = OnPath;
+            path.push_back({t});
+        }
+    }
+}
+
+std::uint64_t LibraryChecks::objectsAtOnce(
+    const Symbol& clip, const std::unordered_map<const Symbol*, Measure>& measures)
+{
+    // Each placement adds its objects on its first frame and takes them away after its last.
+    events_.clear();
+    for (const auto& p : clip.placements) {
+        const std::uint64_t n = p.symbol->kind == SymbolKind::Clip ? measures.at(p.symbol).objects : 1;
+        events_.push_back({p.first, static_cast<std::int64_t>(n)});
+        events_.push_back({p.last + 1, -static_cast<std::int64_t>(n)});
+    }
+    std::sort(events_.begin(), events_.end());
+    std::int64_t live = 0;
+    std::int64_t most = 0;
+    for (const auto& [frame, change] : events_) {
+        live += change;
+        most = std::max(most, live);
+    }
+    return std::min<std::uint64_t>(1 + static_cast<std::uint64_t>(most), kMaxObjects + 1);
+}
+
+void LibraryChecks::checkNesting()
+{
+    std::unordered_map<const Symbol*, Measure> measures;
+    measures.reserve(symbols_.size());
+    std::vector<Walk> path;
+    for (const auto& [name, sym] : symbols_) {
+        if (sym->kind != SymbolKind::Clip || measures[sym.get()].done) {
+            continue;
+        }
+        path.push_back({sym.get()});
+        while (!path.empty()) {
+            Walk& w = path.back();
+            if (w.next < w.clip->placements.size()) {
+                const Symbol* t = w.clip->placements[w.next++].symbol;
+                if (t->kind == SymbolKind::Clip && !measures[t].done) {
+                    path.push_back({t});
+                }
+                continue;
+            }
+            // Every clip it places is measured: now it can be.
+            Measure m;
+            for (const auto& p : w.clip->placements) {
+                if (p.symbol->kind == SymbolKind::Clip) {
+                    m.depth = std::max(m.depth, measures.at(p.symbol).depth);
+                }
+            }
+            ++m.depth;
+            m.objects = objectsAtOnce(*w.clip, measures);
+            m.done = true;
+            measures[w.clip] = m;
+            path.pop_back();
+        }
+    }
+    // A clip over a bound puts every clip that holds it over too: only the outermost ones are reported.
+    auto over = [](const Measure& m) { return m.depth > kMaxNesting || m.objects > kMaxObjects; };
+    std::unordered_map<const Symbol*, bool> inside;
+    for (const auto& [clip, m] : measures) {
+        if (over(m)) {
+            for (const auto& p : clip->placements) {
+                inside[p.symbol] = true;
             }
         }
-        state[s] = 2;
-        path.pop_back();
-        return true;
-    };
+    }
     for (const auto& [name, sym] : symbols_) {
-        if (sym->kind == SymbolKind::Clip && state[sym.get()] == 0) {
-            visit(sym.get());
-            // A cycle found leaves the clips of its path reported: they are not walked again.
-            for (const Symbol* s : path) {
-                state[s] = 2;
-            }
-            path.clear();
+        auto it = measures.find(sym.get());
+        if (it == measures.end() || !over(it->second) || inside.count(sym.get()) != 0) {
+            continue;
+        }
+        const Measure& m = it->second;
+        const std::string item = Item{"symbol", -1, name, false}.text();
+        if (m.depth > kMaxNesting) {
+            problems_.push_back({sym->file, item,
+                "clips inside clips nest " + std::to_string(m.depth) + " deep, more than " +
+                    std::to_string(kMaxNesting)});
+        }
+        if (m.objects > kMaxObjects) {
+            problems_.push_back({sym->file, item,
+                "holds more than " + std::to_string(kMaxObjects) + " objects at once, counting those inside"});
         }
     }
 }

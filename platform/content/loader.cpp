@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <system_error>
 #include <thread>
 
 namespace fg {
@@ -20,13 +21,53 @@ const Symbol* Library::find(std::string_view name) const
     return it == symbols_.end() ? nullptr : it->second.get();
 }
 
+namespace {
+
+// Names and strings of the content reach problem lines as written: control characters and bytes that are not
+// UTF-8 are escaped, so that every problem stays one printable line.
+std::string printable(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (const std::size_t n = c < 0x80 ? 0 : json::utf8Length(text.substr(i)); n > 0) {
+            out.append(text.substr(i, n));
+            i += n;
+            continue;
+        }
+        if (c >= 0x20 && c < 0x7f) {
+            out += static_cast<char>(c);
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else {
+            static const char* hex = "0123456789abcdef";
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+        ++i;
+    }
+    return out;
+}
+
+} // namespace
+
+std::string Problem::line() const
+{
+    return printable(file + ": " + item + ": " + what);
+}
+
 class ContentLoader {
 public:
-    ContentLoader(fs::path dir, const NeedsTable& needs)
+    ContentLoader(const fs::path& dir, const NeedsTable& needs)
         : needs_(needs)
+        , folder_(dir)
     {
         lib_ = std::make_shared<Library>();
-        lib_->dir_ = std::move(dir);
+        lib_->dir_ = dir;
     }
 
     LoadResult run()
@@ -39,6 +80,9 @@ public:
         }
         if (problems_.empty()) {
             checks.checkCycles();
+        }
+        if (problems_.empty()) {
+            checks.checkNesting();
         }
         if (problems_.empty()) {
             checks.checkNeeds();
@@ -55,13 +99,13 @@ private:
     void loadStage()
     {
         const std::string file = "stage.json";
-        const fs::path path = lib_->dir_ / file;
-        if (!fs::is_regular_file(path)) {
-            problems_.push_back({file, "file", "missing"});
+        const Found found = folder_.find(file);
+        if (!found.ok()) {
+            problems_.push_back({file, "file", found.problem});
             return;
         }
         Value doc;
-        if (!readJson(path, file, doc, problems_)) {
+        if (!readJson(found.path, file, doc, problems_)) {
             return;
         }
         if (!doc.isObject()) {
@@ -81,62 +125,116 @@ private:
         f.rejectUnknown();
     }
 
-    void loadSymbols()
+    // One symbol file: what the folder walk found of it, then what reading it gave.
+    struct SymbolFile {
+        std::string name; // the file name, with .json
+        Found found;
+        std::unique_ptr<Symbol> symbol;
+        std::vector<Problem> problems;
+        const char* failure = nullptr; // what stopped the reading, when it did not end
+    };
+
+    static void read(SymbolReader& reader, SymbolFile& f)
     {
-        const fs::path dir = lib_->dir_ / "library";
-        if (!fs::is_directory(dir)) {
-            problems_.push_back({"library", "folder", "missing"});
+        const std::string file = "library/" + f.name;
+        reader.problems().clear();
+        if (!f.found.ok()) {
+            f.problems.push_back({file, "file", f.found.problem});
             return;
         }
-        std::vector<fs::path> files;
-        for (const auto& entry : fs::directory_iterator(dir)) {
-            if (entry.path().extension() == ".json") {
-                files.push_back(entry.path());
-            }
+        f.symbol = reader.read(f.found.path, f.name);
+        f.problems = std::move(reader.problems());
+    }
+
+    std::vector<SymbolFile> listSymbolFiles()
+    {
+        std::vector<SymbolFile> files;
+        const Found dir = folder_.find("library", true);
+        if (!dir.ok()) {
+            problems_.push_back({"library", "folder", dir.problem});
+            return files;
         }
-        std::sort(files.begin(), files.end());
+        std::error_code ec;
+        for (fs::directory_iterator it(dir.path, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+            const fs::path& path = it->path();
+            if (path.extension() != ".json") {
+                continue;
+            }
+            SymbolFile f;
+            f.name = path.filename().string();
+            f.found = json::isUtf8(f.name) ? folder_.entry(*it) : Found{{}, {}, 0, "has a name that is not UTF-8"};
+            files.push_back(std::move(f));
+        }
+        if (ec) {
+            problems_.push_back({"library", "folder", errorText(ec)});
+            files.clear();
+        }
+        std::sort(files.begin(), files.end(), [](const SymbolFile& a, const SymbolFile& b) { return a.name < b.name; });
+        return files;
+    }
+
+    void loadSymbols()
+    {
+        std::vector<SymbolFile> files = listSymbolFiles();
         // Most of the time goes into opening and parsing many small files: they are read side by side, and
         // their symbols and problems are then taken in file order, so the result does not depend on timing.
-        struct Read {
-            std::unique_ptr<Symbol> symbol;
-            std::vector<Problem> problems;
-        };
-        std::vector<Read> reads(files.size());
         std::atomic<std::size_t> next{0};
         auto work = [&] {
-            SymbolReader reader(lib_->dir_);
+            SymbolReader reader(folder_);
             for (std::size_t i = next++; i < files.size(); i = next++) {
-                reads[i].symbol = reader.read(files[i]);
-                reads[i].problems = std::move(reader.problems());
-                reader.problems().clear();
+                SymbolFile& f = files[i];
+                // Nothing may leave a reading thread: running out of memory is that file's problem.
+                try {
+                    read(reader, f);
+                } catch (const std::bad_alloc&) {
+                    f.failure = "there is not enough memory to read it";
+                } catch (...) {
+                    f.failure = "cannot be read";
+                }
             }
         };
         const std::size_t helpers = std::min<std::size_t>(std::max(1U, std::thread::hardware_concurrency()), 8) - 1;
         std::vector<std::thread> threads;
         for (std::size_t t = 0; t < helpers && (t + 1) * 64 < files.size(); ++t) {
-            threads.emplace_back(work);
+            try {
+                threads.emplace_back(work);
+            } catch (const std::system_error&) {
+                break; // no more threads to be had: fewer read side by side
+            }
         }
         work();
         for (auto& t : threads) {
             t.join();
         }
-        for (auto& r : reads) {
-            problems_.insert(problems_.end(), r.problems.begin(), r.problems.end());
-            if (r.symbol) {
-                const std::string name = r.symbol->name;
-                lib_->symbols_.emplace(name, std::move(r.symbol));
+        for (auto& f : files) {
+            if (f.failure != nullptr) {
+                f.symbol.reset();
+                f.problems = {{"library/" + f.name, "file", f.failure}};
+            }
+            problems_.insert(problems_.end(), f.problems.begin(), f.problems.end());
+            if (f.symbol) {
+                std::string name = f.symbol->name;
+                lib_->symbols_.emplace(std::move(name), std::move(f.symbol));
             }
         }
     }
 
     const NeedsTable& needs_;
+    ContentFolder folder_;
     std::shared_ptr<Library> lib_;
     std::vector<Problem> problems_;
 };
 
 LoadResult loadContent(const fs::path& dir, const NeedsTable& needs)
 {
-    return ContentLoader(dir, needs).run();
+    try {
+        return ContentLoader(dir, needs).run();
+    } catch (const std::exception& e) {
+        // Only running out of memory gets here; the app still ends with a line, not an abort.
+        LoadResult r;
+        r.problems.push_back({"content", "folder", std::string("cannot be loaded: ") + e.what()});
+        return r;
+    }
 }
 
 } // namespace fg

@@ -44,10 +44,8 @@ const char* kindName(SymbolKind kind)
 const std::string& Symbol::frameLabel(int frame) const
 {
     static const std::string none;
-    if (frame < 1 || frame > static_cast<int>(frameLabels.size())) {
-        return none;
-    }
-    return frameLabels[static_cast<std::size_t>(frame - 1)];
+    auto it = frameLabels.find(frame);
+    return it == frameLabels.end() ? none : it->second;
 }
 
 Rect Symbol::bounds() const

@@ -67,7 +67,7 @@ struct Symbol {
     // clip
     int frames = 1;
     std::map<std::string, int, std::less<>> labels;
-    std::vector<std::string> frameLabels; // index frame-1, empty where unlabelled
+    std::map<int, std::string> frameLabels; // the labelled frames only: a clip may have many frames
     std::optional<Rect> mask;
     std::vector<Placement> placements;
     std::vector<FrameSound> frameSounds;

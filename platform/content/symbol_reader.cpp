@@ -3,11 +3,13 @@
 #include "platform/content/content_files.hpp"
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <queue>
+#include <set>
 
 namespace fg {
 
-namespace fs = std::filesystem;
 using json::Value;
 
 namespace {
@@ -16,9 +18,9 @@ constexpr int kMaxFrames = 100000;
 
 } // namespace
 
-std::unique_ptr<Symbol> SymbolReader::read(const fs::path& path)
+std::unique_ptr<Symbol> SymbolReader::read(const std::filesystem::path& path, const std::string& fileName)
 {
-    const std::string file = "library/" + path.filename().string();
+    const std::string file = "library/" + fileName;
     Value doc;
     if (!readJson(path, file, doc, problems_)) {
         return nullptr;
@@ -28,7 +30,7 @@ std::unique_ptr<Symbol> SymbolReader::read(const fs::path& path)
         return nullptr;
     }
     auto sym = std::make_unique<Symbol>();
-    sym->name = path.stem().string();
+    sym->name = fileName.substr(0, fileName.size() - std::string_view(".json").size());
     sym->file = file;
     FieldReader f(doc, file, {"symbol", -1, sym->name, false}, problems_);
     const auto kind = f.string("kind", true);
@@ -68,42 +70,40 @@ void SymbolReader::readClip(Symbol& s, FieldReader& f)
         return;
     }
     s.frames = frames.value_or(1);
-    s.frameLabels.assign(static_cast<std::size_t>(s.frames), std::string());
     s.mask = f.rect("mask");
     if (const Value* labels = f.object("labels")) {
-        for (const auto& [label, value] : labels->object) {
+        for (const auto& [label, value] : labels->object()) {
             const std::string item = "label \"" + label + "\"";
             if (!value.isInteger()) {
                 problems_.push_back({s.file, item, "frame must be a whole number"});
                 continue;
             }
-            const auto frame = value.integer;
+            const auto frame = value.integer();
             if (frame < 1 || frame > s.frames) {
                 problems_.push_back(
                     {s.file, item, "frame " + std::to_string(frame) + " out of range 1.." + std::to_string(s.frames)});
                 continue;
             }
-            auto& slot = s.frameLabels[static_cast<std::size_t>(frame - 1)];
-            if (!slot.empty()) {
-                problems_.push_back(
-                    {s.file, item, "frame " + std::to_string(frame) + " already carries label \"" + slot + "\""});
+            const auto [slot, added] = s.frameLabels.emplace(static_cast<int>(frame), label);
+            if (!added) {
+                problems_.push_back({s.file, item,
+                    "frame " + std::to_string(frame) + " already carries label \"" + slot->second + "\""});
                 continue;
             }
-            slot = label;
             s.labels.emplace(label, static_cast<int>(frame));
         }
     }
     if (const Value* list = f.array("placements")) {
-        s.placements.reserve(list->array.size());
+        s.placements.reserve(list->array().size());
         int index = 0;
-        for (const Value& p : list->array) {
+        for (const Value& p : list->array()) {
             readPlacement(s, p, index++);
         }
         checkDuplicateNames(s);
     }
     if (const Value* list = f.array("sounds")) {
         int index = 0;
-        for (const Value& e : list->array) {
+        for (const Value& e : list->array()) {
             const Item item{"sound", ++index};
             if (!e.isObject()) {
                 problems_.push_back({s.file, item.text(), "must be an object"});
@@ -129,7 +129,7 @@ void SymbolReader::readPlacement(Symbol& s, const Value& p, int index)
         return;
     }
     if (const Value* name = p.find("name"); name != nullptr && name->isString()) {
-        item.name = name->string;
+        item.name = name->string();
     }
     FieldReader f(p, s.file, item, problems_);
     Placement pl;
@@ -137,23 +137,25 @@ void SymbolReader::readPlacement(Symbol& s, const Value& p, int index)
     pl.name = f.string("name", false).value_or("");
     pl.symbolName = f.string("symbol", true).value_or("");
     if (const Value* fr = f.get("frames")) {
-        auto frameOf = [](const Value& v) {
-            return static_cast<int>(std::clamp<std::int64_t>(v.integer, -1, kMaxFrames + 1));
-        };
+        std::int64_t first = 0;
+        std::int64_t last = 0;
+        const auto& pair = fr->array();
         if (fr->isInteger()) {
-            pl.first = pl.last = frameOf(*fr);
-        } else if (fr->isArray() && fr->array.size() == 2 && fr->array[0].isInteger() && fr->array[1].isInteger()) {
-            pl.first = frameOf(fr->array[0]);
-            pl.last = frameOf(fr->array[1]);
+            first = last = fr->integer();
+        } else if (pair.size() == 2 && pair[0].isInteger() && pair[1].isInteger()) {
+            first = pair[0].integer();
+            last = pair[1].integer();
         } else {
             f.problem("field 'frames' must be a frame number or [first, last]");
             return;
         }
-        if (pl.first < 1 || pl.last > s.frames || pl.first > pl.last) {
-            f.problem("frames " + std::to_string(pl.first) + ".." + std::to_string(pl.last) + " out of range 1.." +
+        if (first < 1 || last > s.frames || first > last) {
+            f.problem("frames " + std::to_string(first) + ".." + std::to_string(last) + " out of range 1.." +
                 std::to_string(s.frames));
             return;
         }
+        pl.first = static_cast<int>(first);
+        pl.last = static_cast<int>(last);
     } else {
         pl.first = 1;
         pl.last = s.frames;
@@ -165,25 +167,60 @@ void SymbolReader::readPlacement(Symbol& s, const Value& p, int index)
     s.placements.push_back(pl);
 }
 
+// Two objects of one name on one frame could not both be found by their name: each placement that shares a frame
+// with an earlier one of its name is one line. The placements of a name are swept in the order of their first
+// frames; those still live when one starts are the ones it shares that frame with. A long list costs no more
+// than sorting it.
 void SymbolReader::checkDuplicateNames(const Symbol& s)
 {
-    std::map<std::string, std::vector<const Placement*>> byName;
+    std::map<std::string_view, std::vector<const Placement*>> byName;
     for (const auto& p : s.placements) {
         if (!p.name.empty()) {
             byName[p.name].push_back(&p);
         }
     }
-    for (const auto& [name, list] : byName) {
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            for (std::size_t j = i + 1; j < list.size(); ++j) {
-                const int from = std::max(list[i]->first, list[j]->first);
-                const int to = std::min(list[i]->last, list[j]->last);
-                if (from <= to) {
-                    problems_.push_back({s.file, "placement " + std::to_string(list[j]->index + 1) + " '" + name + "'",
-                        "duplicate instance name on frame " + std::to_string(from) + " (also placement " +
-                            std::to_string(list[i]->index + 1) + ")"});
-                }
+    struct Clash {
+        int at, other, frame; // placement indexes, and a frame they share
+        bool operator<(const Clash& o) const { return at < o.at; }
+    };
+    for (auto& [name, list] : byName) {
+        if (list.size() < 2) {
+            continue;
+        }
+        std::stable_sort(
+            list.begin(), list.end(), [](const Placement* a, const Placement* b) { return a->first < b->first; });
+        std::vector<Clash> clashes;
+        using Ending = std::pair<int, int>; // last frame, index
+        std::priority_queue<Ending, std::vector<Ending>, std::greater<>> endings;
+        std::set<int> live; // indexes of the placements on the frame reached
+        std::set<int> liveUnreported;
+        for (const Placement* q : list) {
+            while (!endings.empty() && endings.top().first < q->first) {
+                live.erase(endings.top().second);
+                liveUnreported.erase(endings.top().second);
+                endings.pop();
             }
+            bool reported = false;
+            if (!live.empty() && *live.begin() < q->index) {
+                clashes.push_back({q->index, *live.begin(), q->first});
+                reported = true;
+            }
+            // Those live that come later in the list share q's first frame with it, an earlier placement.
+            while (!liveUnreported.empty() && *liveUnreported.rbegin() > q->index) {
+                clashes.push_back({*liveUnreported.rbegin(), q->index, q->first});
+                liveUnreported.erase(std::prev(liveUnreported.end()));
+            }
+            live.insert(q->index);
+            if (!reported) {
+                liveUnreported.insert(q->index);
+            }
+            endings.push({q->last, q->index});
+        }
+        std::sort(clashes.begin(), clashes.end());
+        for (const Clash& c : clashes) {
+            problems_.push_back({s.file, "placement " + std::to_string(c.at + 1) + " '" + std::string(name) + "'",
+                "duplicate instance name on frame " + std::to_string(c.frame) + " (also placement " +
+                    std::to_string(c.other + 1) + ")"});
         }
     }
 }
@@ -195,7 +232,7 @@ void SymbolReader::readButton(Symbol& s, FieldReader& f)
     for (int i = 0; i < 3; ++i) {
         if (const Value* list = f.array(names[i])) {
             int index = 0;
-            for (const Value& l : list->array) {
+            for (const Value& l : list->array()) {
                 const Item item{layerNames[i], ++index};
                 if (!l.isObject()) {
                     problems_.push_back({s.file, item.text(), "must be an object"});
@@ -255,34 +292,47 @@ void SymbolReader::readText(Symbol& s, FieldReader& f)
     }
 }
 
-void SymbolReader::checkFile(const Symbol& s, FieldReader& f)
+// A picture or a recording: the window reads it later, so it must be there now, inside the content folder
+// through every link, a regular file of a size the window can take.
+void SymbolReader::readFile(Symbol& s, FieldReader& f, bool required)
 {
-    if (!safeRelativePath(s.path)) {
-        f.problem("file \"" + s.path + "\" must be a path inside the content folder");
+    const auto path = f.string("file", required);
+    if (!path) {
         return;
     }
-    if (!fs::is_regular_file(dir_ / s.path)) {
-        f.problem("file \"" + s.path + "\" is missing");
+    s.path = *path;
+    if (s.path.empty()) {
+        f.problem("field 'file' must name a file");
+        return;
+    }
+    const std::string what = "file \"" + s.path + "\" ";
+    if (!safeRelativePath(s.path)) {
+        f.problem(what + "must be a path inside the content folder");
+        return;
+    }
+    const Found found = folder_.find(s.path);
+    if (found.missing()) {
+        f.problem(what + "is missing");
+    } else if (!found.ok()) {
+        f.problem(what + found.problem);
+    } else if (found.size > kMaxMediaBytes) {
+        f.problem(what + "is " + std::to_string(found.size) + " bytes, more than the " +
+            std::to_string(kMaxMediaBytes) + " a picture or recording may hold");
     }
 }
 
 void SymbolReader::readImage(Symbol& s, FieldReader& f)
 {
     readBox(s, f);
-    s.path = f.string("file", true).value_or("");
-    if (!s.path.empty()) {
-        checkFile(s, f);
-    }
+    readFile(s, f, true);
 }
 
 void SymbolReader::readSound(Symbol& s, FieldReader& f)
 {
-    s.path = f.string("file", false).value_or("");
+    readFile(s, f, false);
     s.tone = f.number("tone", 20, 20000, false).value_or(0);
     s.length = f.number("length", 0.001, 600, true).value_or(0);
-    if (!s.path.empty()) {
-        checkFile(s, f);
-    } else if (s.tone == 0 && !f.has("tone")) {
+    if (!f.has("file") && !f.has("tone")) {
         f.problem("a sound needs a 'file' or a 'tone'");
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/content/content_files.hpp"
 #include "platform/content/field_reader.hpp"
 #include "platform/content/library.hpp"
 
@@ -13,13 +14,14 @@ namespace fg {
 // problems.
 class SymbolReader {
 public:
-    explicit SymbolReader(const std::filesystem::path& dir)
-        : dir_(dir)
+    explicit SymbolReader(const ContentFolder& folder)
+        : folder_(folder)
     {
     }
 
-    // The file's symbol, or null when it has none to give; its problems go to problems().
-    std::unique_ptr<Symbol> read(const std::filesystem::path& path);
+    // The symbol of library/`fileName`, read from `path`, or null when it has none to give; its problems go to
+    // problems().
+    std::unique_ptr<Symbol> read(const std::filesystem::path& path, const std::string& fileName);
 
     std::vector<Problem>& problems() { return problems_; }
 
@@ -31,11 +33,11 @@ private:
     void readBox(Symbol& s, FieldReader& f);
     void readShape(Symbol& s, FieldReader& f);
     void readText(Symbol& s, FieldReader& f);
-    void checkFile(const Symbol& s, FieldReader& f);
+    void readFile(Symbol& s, FieldReader& f, bool required);
     void readImage(Symbol& s, FieldReader& f);
     void readSound(Symbol& s, FieldReader& f);
 
-    const std::filesystem::path& dir_;
+    const ContentFolder& folder_;
     std::vector<Problem> problems_;
 };
 
