@@ -4,6 +4,7 @@
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
 
+#include <cstdint>
 #include <filesystem>
 
 namespace fg {
@@ -11,6 +12,8 @@ namespace fg {
 namespace {
 
 constexpr std::array<const char*, 2> kFaceFiles = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"};
+constexpr std::int16_t kUnknown = INT16_MIN;
+constexpr std::size_t kAscii = 128;
 
 } // namespace
 
@@ -84,12 +87,32 @@ GlyphMetrics Fonts::glyph(bool bold, char32_t c)
     return g;
 }
 
-std::int32_t Fonts::kerning(bool bold, std::uint32_t left, std::uint32_t right) const
+std::int32_t Fonts::kerning(bool bold, char32_t left, char32_t right)
 {
-    const Face& f = faces_[bold ? 1 : 0];
-    FT_Vector k{0, 0};
-    if (!f.kerning || left == 0 || right == 0 || FT_Get_Kerning(f.face, left, right, FT_KERNING_UNSCALED, &k) != 0) {
+    Face& f = faces_[bold ? 1 : 0];
+    if (!f.kerning) {
         return 0;
+    }
+    // Pairs of plain letters come up over and over: each is asked of FreeType once.
+    const bool ascii = left < kAscii && right < kAscii;
+    std::int16_t* known = nullptr;
+    if (ascii) {
+        if (f.asciiKerning.empty()) {
+            f.asciiKerning.assign(kAscii * kAscii, kUnknown);
+        }
+        known = &f.asciiKerning[left * kAscii + right];
+        if (*known != kUnknown) {
+            return *known;
+        }
+    }
+    const std::uint32_t l = glyph(bold, left).index;
+    const std::uint32_t r = glyph(bold, right).index;
+    FT_Vector k{0, 0};
+    if (l == 0 || r == 0 || FT_Get_Kerning(f.face, l, r, FT_KERNING_UNSCALED, &k) != 0) {
+        k.x = 0;
+    }
+    if (known != nullptr) {
+        *known = static_cast<std::int16_t>(k.x);
     }
     return static_cast<std::int32_t>(k.x);
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 struct FT_LibraryRec_;
 struct FT_FaceRec_;
@@ -44,8 +45,8 @@ public:
     [[nodiscard]] const FaceMetrics& metrics(bool bold) const { return faces_[bold ? 1 : 0].metrics; }
     // The glyph that shows a character: the face's "missing" glyph where it has none.
     GlyphMetrics glyph(bool bold, char32_t c);
-    // How much closer (negative) or further apart a pair of glyphs stands, in font units.
-    [[nodiscard]] std::int32_t kerning(bool bold, std::uint32_t left, std::uint32_t right) const;
+    // How much closer (negative) or further apart a pair of characters stands, in font units.
+    std::int32_t kerning(bool bold, char32_t left, char32_t right);
     // The face itself, for rasterising; null when it could not be opened.
     [[nodiscard]] FT_FaceRec_* face(bool bold) const { return faces_[bold ? 1 : 0].face; }
 
@@ -57,6 +58,7 @@ private:
         std::array<GlyphMetrics, 128> ascii{};
         std::array<bool, 128> asciiKnown{};
         std::unordered_map<char32_t, GlyphMetrics> others;
+        std::vector<std::int16_t> asciiKerning; // 128 x 128 pairs, made on first use; kUnknown where not looked up
     };
 
     FT_LibraryRec_* library_ = nullptr;

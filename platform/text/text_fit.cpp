@@ -41,7 +41,8 @@ struct Placed {
     const Symbol* symbol = nullptr;
     double x = 0, y = 0;
     int first = 1, last = 1;
-    std::string item;
+    int number = 0; // counted from 1, in its list
+    const std::string* name = nullptr; // an instance name, for placements
 };
 
 class FitChecker {
@@ -65,32 +66,32 @@ public:
 
     void clip(const Symbol& s)
     {
-        std::vector<Placed> list;
+        list_.clear();
         for (const Placement& p : s.placements) {
-            list.push_back({p.symbol, p.x, p.y, p.first, p.last,
-                "placement " + std::to_string(p.index + 1) + (p.name.empty() ? "" : " '" + p.name + "'")});
+            list_.push_back({p.symbol, p.x, p.y, p.first, p.last, p.index + 1, &p.name});
         }
-        onShapes(s, list);
+        onShapes(s, "placement ");
     }
 
     void button(const Symbol& s)
     {
         static const char* names[3] = {"up layer ", "over layer ", "down layer "};
         for (std::size_t look = 0; look < s.looks.size(); ++look) {
-            std::vector<Placed> list;
+            list_.clear();
             int n = 0;
             for (const Layer& l : s.looks[look]) {
-                list.push_back({l.symbol, l.x, l.y, 1, 1, names[look] + std::to_string(++n)});
+                list_.push_back({l.symbol, l.x, l.y, 1, 1, ++n, nullptr});
             }
-            onShapes(s, list);
+            onShapes(s, names[look]);
         }
     }
 
 private:
     // A text drawn on a shape stays within the shape's outline: the topmost shape below it that
     // holds the text's first line is the one it is written on.
-    void onShapes(const Symbol& owner, const std::vector<Placed>& list)
+    void onShapes(const Symbol& owner, const char* what)
     {
+        const std::vector<Placed>& list = list_;
         for (std::size_t i = 0; i < list.size(); ++i) {
             const Placed& t = list[i];
             if (t.symbol == nullptr || t.symbol->kind != SymbolKind::Text) {
@@ -113,13 +114,14 @@ private:
                 }
                 const double edge = s->line.a > 0 ? s->lineWidth : 0;
                 const Rect inside{box.x + edge, box.y + edge, box.w - 2 * edge, box.h - 2 * edge};
-                report(owner, t, *s, ink, inside);
+                report(owner, what, t, *s, ink, inside);
                 break;
             }
         }
     }
 
-    void report(const Symbol& owner, const Placed& t, const Symbol& shape, const Rect& ink, const Rect& inside)
+    void report(const Symbol& owner, const char* item, const Placed& t, const Symbol& shape, const Rect& ink,
+        const Rect& inside)
     {
         std::string what;
         auto add = [&](const char* side, double reach, double limit) {
@@ -136,14 +138,16 @@ private:
             add("y", ink.y + ink.h, inside.y + inside.h);
         }
         if (!what.empty()) {
-            problems_.push_back(
-                {owner.file, t.item, "text '" + t.symbol->name + "' runs over shape '" + shape.name + "': " + what});
+            const bool named = t.name != nullptr && !t.name->empty();
+            problems_.push_back({owner.file, item + std::to_string(t.number) + (named ? " '" + *t.name + "'" : ""),
+                "text '" + t.symbol->name + "' runs over shape '" + shape.name + "': " + what});
         }
     }
 
     Fonts& fonts_;
     std::vector<Problem>& problems_;
     std::unordered_map<const Symbol*, Rect> areas_;
+    std::vector<Placed> list_;
 };
 
 } // namespace

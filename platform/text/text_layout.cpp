@@ -13,6 +13,7 @@ struct Char {
     char32_t c = 0;
     std::uint32_t byte = 0; // where it starts in the text
     GlyphMetrics g;
+    std::int32_t kern = 0; // from the character before it, where a line goes on from that one
 };
 
 bool isSpace(char32_t c)
@@ -51,18 +52,21 @@ char32_t decode(std::string_view s, std::size_t& i)
 class Breaker {
 public:
     Breaker(Fonts& fonts, std::string_view text, const TextStyle& style, TextLayout& out)
-        : fonts_(fonts)
-        , text_(text)
+        : text_(text)
         , style_(style)
         , out_(out)
         , unit_(style.size / fonts.metrics(style.bold).unitsPerEm)
         , limit_(style.width > 0 ? style.width / unit_ : std::numeric_limits<double>::infinity())
     {
         const GlyphMetrics space = fonts.glyph(style.bold, U' ');
+        char32_t prev = 0;
         for (std::size_t i = 0; i < text.size();) {
             const auto byte = static_cast<std::uint32_t>(i);
             const char32_t c = decode(text, i);
-            chars_.push_back({c, byte, isSpace(c) ? space : fonts.glyph(style.bold, c)});
+            const char32_t shown = isSpace(c) ? U' ' : c;
+            const std::int32_t kern = prev == 0 || prev == U'\n' ? 0 : fonts.kerning(style.bold, prev, shown);
+            chars_.push_back({c, byte, shown == U' ' ? space : fonts.glyph(style.bold, c), kern});
+            prev = shown;
         }
     }
 
@@ -87,16 +91,10 @@ public:
     }
 
 private:
-    [[nodiscard]] double kern(std::uint32_t prev, std::uint32_t next) const
-    {
-        return prev == 0 ? 0 : fonts_.kerning(style_.bold, prev, next);
-    }
-
     void paragraph(std::size_t start, std::size_t end)
     {
         for (;;) {
             double x = 0;
-            std::uint32_t prev = 0;
             std::size_t breakAt = 0; // the first space of the last run of spaces on the line, 0 for none
             std::size_t lineEnd = end;
             for (std::size_t j = start; j < end; ++j) {
@@ -105,13 +103,12 @@ private:
                 if (space && j > start && !isSpace(chars_[j - 1].c)) {
                     breakAt = j;
                 }
-                const double next = x + kern(prev, ch.g.index) + ch.g.advance;
+                const double next = x + (j > start ? ch.kern : 0) + ch.g.advance;
                 if (!space && next > limit_ && breakAt > start) {
                     lineEnd = breakAt;
                     break;
                 }
                 x = next;
-                prev = ch.g.index;
             }
             line(start, lineEnd);
             if (lineEnd == end) {
@@ -134,15 +131,13 @@ private:
         l.end = end < chars_.size() ? chars_[end].byte : static_cast<std::uint32_t>(text_.size());
         l.firstGlyph = static_cast<std::uint32_t>(out_.glyphs.size());
         double x = 0;
-        std::uint32_t prev = 0;
         for (std::size_t j = start; j < end; ++j) {
             const Char& ch = chars_[j];
-            x += kern(prev, ch.g.index);
+            x += j > start ? ch.kern : 0;
             if (!isSpace(ch.c)) {
                 out_.glyphs.push_back({ch.g.index, static_cast<float>(x * unit_)});
             }
             x += ch.g.advance;
-            prev = ch.g.index;
         }
         l.glyphCount = static_cast<std::uint32_t>(out_.glyphs.size()) - l.firstGlyph;
         l.width = static_cast<float>(x * unit_);
@@ -165,7 +160,6 @@ private:
         }
     }
 
-    Fonts& fonts_;
     std::string_view text_;
     const TextStyle& style_;
     TextLayout& out_;
