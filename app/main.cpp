@@ -25,6 +25,8 @@ constexpr const char* kUsage = R"(usage: fieldguide [options]
   --screenshot OUT.png   with the window and --script: save what the window shows, then exit
   --text-boxes OUT.txt   with --screenshot: also list each line of text it shows and where
   --bench-frames N       with the window: draw N frames as fast as possible, print the median
+  --frame-stats          with the window and --script: once the script has run, print how long
+                         its frames took from the start of drawing to the present
   --check-content [DIR]  check the content (default: the shipped one), print each problem, exit 2 if any
   --dump-rows            print every family's rows as JSON (what the content generator reads), exit
   --help                 show this text
@@ -68,6 +70,7 @@ int main(int argc, char** argv)
     std::string screenshot;
     std::string textBoxes;
     long benchFrames = 0;
+    bool frameStats = false;
     bool headless = false;
     bool check = false;
     for (int i = 1; i < argc; ++i) {
@@ -101,6 +104,8 @@ int main(int argc, char** argv)
         } else if (arg == "--dump-rows") {
             fg::dumpRows(std::cout);
             return 0;
+        } else if (arg == "--frame-stats") {
+            frameStats = true;
         } else if (arg == "--check-content") {
             check = true;
             if (i + 1 < argc && argv[i + 1][0] != '-') {
@@ -110,6 +115,11 @@ int main(int argc, char** argv)
             std::cerr << "fieldguide: unknown option " << arg << '\n' << kUsage;
             return 1;
         }
+    }
+
+    if (frameStats && (script.empty() || headless)) {
+        std::cerr << "fieldguide: --frame-stats needs the window and --script\n";
+        return 1;
     }
 
     fg::Registry registry;
@@ -133,6 +143,7 @@ int main(int argc, char** argv)
         options.screenshot = screenshot;
         options.textBoxes = textBoxes;
         options.benchFrames = benchFrames;
+        options.frameStats = frameStats;
         return fg::runWindow(loaded.library, registry, options);
     }
 #else

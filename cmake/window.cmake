@@ -14,6 +14,7 @@ endif()
 add_library(fg_sdl STATIC
   ${PROJECT_SOURCE_DIR}/platform/sdl/draw_list.cpp
   ${PROJECT_SOURCE_DIR}/platform/sdl/frame_clock.cpp
+  ${PROJECT_SOURCE_DIR}/platform/sdl/frame_stats.cpp
   ${PROJECT_SOURCE_DIR}/platform/sdl/glyph_atlas.cpp
   ${PROJECT_SOURCE_DIR}/platform/sdl/input.cpp
   ${PROJECT_SOURCE_DIR}/platform/sdl/renderer.cpp

@@ -100,9 +100,13 @@ TEST(CommandLine, HelpListsTheOptionsAndAnUnknownOptionIsRefused)
 {
     const Outcome help = run("--help");
     EXPECT_EQ(help.code, 0);
-    for (const char* option : {"--content", "--headless", "--script", "--screenshot", "--check-content"}) {
+    for (const char* option :
+        {"--content", "--headless", "--script", "--screenshot", "--frame-stats", "--check-content"}) {
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     }
+    const Outcome stats = run("--frame-stats");
+    EXPECT_EQ(stats.code, 1);
+    EXPECT_EQ(stats.err, "fieldguide: --frame-stats needs the window and --script\n");
     const Outcome bad = run("--frobnicate");
     EXPECT_EQ(bad.code, 1);
     EXPECT_NE(bad.err.find("unknown option --frobnicate"), std::string::npos);

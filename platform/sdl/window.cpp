@@ -4,6 +4,7 @@
 #include "platform/headless/driver.hpp"
 #include "platform/sdl/draw_list.hpp"
 #include "platform/sdl/frame_clock.hpp"
+#include "platform/sdl/frame_stats.hpp"
 #include "platform/sdl/input.hpp"
 #include "platform/sdl/quiet_stderr.hpp"
 #include "platform/sdl/renderer.hpp"
@@ -148,6 +149,9 @@ private:
     // Applies one window event; false when the window was closed.
     bool handle(const SDL_Event& event);
     void present();
+    int loop();
+    // Prints the frame times once, when the script has run or the run ends within it.
+    void reportFrames();
     int bench();
     int screenshot();
     bool writeTextBoxes() const;
@@ -170,6 +174,8 @@ private:
     std::vector<DrawItem> items_;
     std::vector<DrawItem> shown_;
     bool dirty_ = true;
+    FrameStats frames_;
+    bool reported_ = false;
 };
 
 void WindowRun::updateViewport()
@@ -237,8 +243,12 @@ void WindowRun::present()
     if (!dirty_ && items_ == shown_) {
         return;
     }
+    const std::uint64_t start = nowNs();
     renderer_.draw(items_, background_);
     SDL_RenderPresent(sdl_);
+    if (!reported_) {
+        frames_.add(nowNs() - start);
+    }
     shown_.swap(items_);
     dirty_ = false;
 }
@@ -253,6 +263,14 @@ bool WindowRun::writeTextBoxes() const
             << ' ' << l.ink.h << '\n';
     }
     return static_cast<bool>(out);
+}
+
+void WindowRun::reportFrames()
+{
+    if (options_.frameStats && !reported_) {
+        std::cout << frames_.line() << std::endl;
+    }
+    reported_ = true;
 }
 
 int WindowRun::screenshot()
@@ -294,6 +312,13 @@ int WindowRun::bench()
 
 int WindowRun::run()
 {
+    const int code = loop();
+    reportFrames();
+    return code;
+}
+
+int WindowRun::loop()
+{
     stage_.start();
     if (exit_.requested()) {
         return exit_.code();
@@ -329,6 +354,7 @@ int WindowRun::run()
             return driver_.exitCode();
         }
         if (scriptDone() && endsAfterScript) {
+            reportFrames();
             if (!options_.screenshot.empty()) {
                 const int code = screenshot();
                 if (code != 0 || options_.benchFrames == 0) {
@@ -338,6 +364,9 @@ int WindowRun::run()
             return bench();
         }
         present();
+        if (scriptDone()) {
+            reportFrames();
+        }
         // An outside link's opener that has failed says so now, not at the next link or at exit.
         desktop_.poll();
         if (exitAfterFirstFrame) {

@@ -13,6 +13,7 @@ struct WindowOptions {
     std::string screenshot; // with a script: the PNG to save once it has run, then end
     std::string textBoxes; // with a screenshot: where to list the lines of text it shows
     long benchFrames = 0; // draw this many frames as fast as possible, print the median, end
+    bool frameStats = false; // with a script: once it has run, print how long its frames took to draw
 };
 
 // Runs the app in a desktop window until the window is closed (0) or the app ends itself

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 
 namespace fg::test {
 namespace {
@@ -200,6 +201,35 @@ TEST_F(WindowTest, BenchFramesPrintsTheMedian)
     EXPECT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(run.out.rfind("frame median: ", 0), 0U) << run.out;
     EXPECT_NE(run.out.find(" us\n"), std::string::npos) << run.out;
+}
+
+TEST_F(WindowTest, FrameStatsPrintOneLineOnceTheScriptHasRun)
+{
+    struct Case {
+        std::string content;
+        const char* script;
+        bool screenshot;
+        const char* answers;
+    };
+    // A script that ends on a screenshot, and one whose last command ends the app.
+    const Case cases[] = {
+        {fixture("basic"), "screen\nmove 240 240\n", true, "screen - 1\nok\n"},
+        {FG_CONTENT_DIR, "key 95\nclick options_mc/Exit_btn\n", false, "ok\nok\nexit 0\n"},
+    };
+    for (const Case& c : cases) {
+        AppOptions o;
+        o.args = {"--content", c.content, "--frame-stats"};
+        o.script = c.script;
+        o.screenshot = c.screenshot ? dir_.file("shot.png").string() : "";
+        o.env = {{"SDL_AUDIODRIVER", "dummy"}};
+        const AppRun run = runApp(o, dir_);
+        EXPECT_EQ(run.code, 0) << run.err;
+        ASSERT_EQ(run.out.rfind(c.answers, 0), 0U) << run.out;
+        const std::string stats = run.out.substr(std::string(c.answers).size());
+        EXPECT_TRUE(std::regex_match(
+            stats, std::regex(R"(frames [1-9][0-9]*, median [0-9.]+ ms, p99 [0-9.]+ ms, worst [0-9.]+ ms\n)")))
+            << stats;
+    }
 }
 
 } // namespace
