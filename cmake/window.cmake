@@ -19,6 +19,7 @@ add_library(fg_sdl STATIC
   ${PROJECT_SOURCE_DIR}/platform/sdl/input.cpp
   ${PROJECT_SOURCE_DIR}/platform/sdl/renderer.cpp
   ${PROJECT_SOURCE_DIR}/platform/sdl/sdl_mixer.cpp
+  ${PROJECT_SOURCE_DIR}/platform/sdl/shape_cache.cpp
   ${PROJECT_SOURCE_DIR}/platform/sdl/text_painter.cpp
   ${PROJECT_SOURCE_DIR}/platform/sdl/viewport.cpp
   ${PROJECT_SOURCE_DIR}/platform/sdl/window.cpp)

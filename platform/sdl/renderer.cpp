@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <iostream>
 
 namespace fg {
@@ -25,66 +24,13 @@ PixelRect intersect(const PixelRect& a, const PixelRect& b)
     return {l, t, std::max(0, r - l), std::max(0, d - t)};
 }
 
-// Signed distance from a pixel centre to the edge of a rounded box (negative inside). Away from
-// the corners the nearest edge is a straight one.
-double roundedBoxDistance(double x, double y, double w, double h, double radius)
-{
-    const double dx = std::min(x, w - x);
-    const double dy = std::min(y, h - y);
-    if (dx >= radius || dy >= radius) {
-        return -std::min(dx, dy);
-    }
-    const double cx = radius - dx;
-    const double cy = radius - dy;
-    return std::sqrt(cx * cx + cy * cy) - radius;
-}
-
-// A colour channel from 0 to 255, rounded; the values are never negative.
-std::uint32_t channel(double v)
-{
-    return static_cast<std::uint32_t>(std::lround(v));
-}
-
-// Paints a rounded box with its outline inside the edge, smoothed over one pixel.
-SDL_Surface* paintRoundedBox(int w, int h, double radius, double lineWidth, Colour fill, Colour line)
-{
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (s == nullptr) {
-        return nullptr;
-    }
-    radius = std::min({radius, w / 2.0, h / 2.0});
-    const double fa = fill.a / 255.0;
-    const double la = lineWidth > 0 ? line.a / 255.0 : 0.0;
-    for (int j = 0; j < h; ++j) {
-        auto* row = reinterpret_cast<std::uint32_t*>(
-            static_cast<std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(j) * s->pitch);
-        for (int i = 0; i < w; ++i) {
-            const double d = roundedBoxDistance(i + 0.5, j + 0.5, w, h, radius);
-            const double outer = std::clamp(0.5 - d, 0.0, 1.0);
-            const double inner = std::clamp(0.5 - (d + lineWidth), 0.0, 1.0);
-            const double fillA = fa * outer;
-            const double lineA = la * (outer - inner);
-            const double a = lineA + fillA * (1 - lineA);
-            if (a <= 0) {
-                row[i] = 0;
-                continue;
-            }
-            auto mix = [&](std::uint8_t l, std::uint8_t f) {
-                return channel((l * lineA + f * fillA * (1 - lineA)) / a);
-            };
-            row[i] =
-                channel(a * 255) << 24 | mix(line.r, fill.r) << 16 | mix(line.g, fill.g) << 8 | mix(line.b, fill.b);
-        }
-    }
-    return s;
-}
-
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path contentDir)
     : renderer_(renderer)
     , contentDir_(std::move(contentDir))
     , texts_(renderer)
+    , boxes_(renderer)
 {
 }
 
@@ -107,13 +53,13 @@ void SdlRenderer::dropTextures()
 {
     texts_.dropTextures();
     release(images_);
-    release(shapes_);
+    boxes_.clear();
 }
 
 void SdlRenderer::setViewport(const Viewport& viewport)
 {
     if (viewport.scale != viewport_.scale) {
-        release(shapes_);
+        boxes_.clear();
     }
     texts_.setViewport(viewport);
     viewport_ = viewport;
@@ -135,32 +81,6 @@ const SdlRenderer::Texture& SdlRenderer::image(const Symbol& symbol)
         SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
     }
     return images_.emplace(&symbol, t).first->second;
-}
-
-const SdlRenderer::Texture& SdlRenderer::roundedShape(const Symbol& symbol, int w, int h)
-{
-    auto it = shapes_.find(&symbol);
-    if (it != shapes_.end() && it->second.w == w && it->second.h == h) {
-        return it->second;
-    }
-    Texture t{nullptr, w, h};
-    const double lineWidth =
-        symbol.line.a > 0 && symbol.lineWidth > 0 ? std::max(1.0, symbol.lineWidth * viewport_.scale) : 0.0;
-    if (SDL_Surface* s = paintRoundedBox(w, h, symbol.corner * viewport_.scale, lineWidth, symbol.fill, symbol.line)) {
-        t.texture = SDL_CreateTextureFromSurface(renderer_, s);
-        SDL_FreeSurface(s);
-        if (t.texture != nullptr) {
-            SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-        }
-    }
-    if (it != shapes_.end()) {
-        if (it->second.texture != nullptr) {
-            SDL_DestroyTexture(it->second.texture);
-        }
-        it->second = t;
-        return it->second;
-    }
-    return shapes_.emplace(&symbol, t).first->second;
 }
 
 void SdlRenderer::fill(const PixelRect& r, Colour c)
@@ -202,7 +122,8 @@ void SdlRenderer::drawShape(const DrawItem& item)
         const PixelRect dst{px(viewport_.toPixelX(item.x)), px(viewport_.toPixelY(item.y)),
             std::max(1, px(s.width * scale)), std::max(1, px(s.height * scale))};
         if (overlaps(dst, clipBounds_)) {
-            copy(roundedShape(s, dst.w, dst.h), dst);
+            const double lineWidth = s.line.a > 0 && s.lineWidth > 0 ? std::max(1.0, s.lineWidth * scale) : 0.0;
+            boxes_.draw(dst, {s.corner * scale, lineWidth, s.fill, s.line}, clipBounds_);
         }
         return;
     }

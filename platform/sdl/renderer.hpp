@@ -2,6 +2,7 @@
 
 #include "platform/content/symbol.hpp"
 #include "platform/sdl/draw_list.hpp"
+#include "platform/sdl/shape_cache.hpp"
 #include "platform/sdl/text_painter.hpp"
 #include "platform/sdl/viewport.hpp"
 
@@ -14,9 +15,9 @@
 
 namespace fg {
 
-// Draws a draw list on an SDL renderer. Images and rounded shapes become textures once, at the
-// size they show at on the window, and are drawn from the cache every frame after; texts are
-// drawn glyph by glyph from an atlas.
+// Draws a draw list on an SDL renderer. Images become textures once, at the size they show at on
+// the window, and are drawn from the cache every frame after; texts are drawn glyph by glyph from
+// an atlas, and rounded shapes from small pieces that boxes of one look share.
 class SdlRenderer {
 public:
     SdlRenderer(SDL_Renderer* renderer, std::filesystem::path contentDir);
@@ -24,7 +25,7 @@ public:
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-    // A new scale makes the cached glyphs and shapes over again, so that they stay crisp.
+    // A new scale makes the cached glyphs and shape pieces over again, so that they stay crisp.
     void setViewport(const Viewport& viewport);
     [[nodiscard]] const Viewport& viewport() const { return viewport_; }
 
@@ -45,7 +46,6 @@ private:
     };
 
     const Texture& image(const Symbol& symbol);
-    const Texture& roundedShape(const Symbol& symbol, int w, int h);
     void drawShape(const DrawItem& item);
     void drawText(const DrawItem& item);
     void drawImage(const DrawItem& item);
@@ -61,7 +61,7 @@ private:
     PixelRect clipBounds_; // clip_ cut to the stage area, for culling
     TextPainter texts_;
     std::unordered_map<const Symbol*, Texture> images_;
-    std::unordered_map<const Symbol*, Texture> shapes_;
+    RoundedBoxes boxes_;
 };
 
 } // namespace fg

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/content/symbol.hpp"
+#include "platform/sdl/viewport.hpp"
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <unordered_map>
+
+namespace fg {
+
+// How a rounded box looks on the window, in pixels: its outline lies inside its edge.
+struct RoundedBoxLook {
+    double radius = 0;
+    double lineWidth = 0; // 0 for no outline
+    Colour fill;
+    Colour line;
+
+    friend bool operator==(const RoundedBoxLook& a, const RoundedBoxLook& b)
+    {
+        auto same = [](Colour x, Colour y) { return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a; };
+        return a.radius == b.radius && a.lineWidth == b.lineWidth && same(a.fill, b.fill) && same(a.line, b.line);
+    }
+};
+
+// Paints a whole w x h rounded box into a new ARGB surface, smoothed over one pixel; the radius is
+// cut to half the box's smaller side. Null when the surface cannot be made.
+SDL_Surface* paintRoundedBox(int w, int h, RoundedBoxLook look);
+
+// Draws rounded boxes as a nine-slice of one small texture for each look: the corners as painted,
+// the edges stretched from the one row or column they repeat, the middle a plain fill. A texture is
+// only as large as the corners and outline need, so a panel as tall as a long text costs what a
+// button costs, and boxes of one look share one texture whatever their sizes.
+class RoundedBoxes {
+public:
+    explicit RoundedBoxes(SDL_Renderer* renderer)
+        : renderer_(renderer)
+    {
+    }
+    ~RoundedBoxes();
+    RoundedBoxes(const RoundedBoxes&) = delete;
+    RoundedBoxes& operator=(const RoundedBoxes&) = delete;
+
+    // Draws the box within the clip area, which the renderer's own clip must not exceed.
+    void draw(const PixelRect& box, RoundedBoxLook look, const PixelRect& clip);
+    // Forgets every texture: after a change of scale, or when the renderer has lost them.
+    void clear();
+    [[nodiscard]] std::size_t bytes() const { return bytes_; }
+    [[nodiscard]] std::size_t textures() const { return pieces_.size(); }
+
+private:
+    struct Key {
+        RoundedBoxLook look;
+        int w = 0, h = 0;
+        friend bool operator==(const Key&, const Key&) = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const;
+    };
+
+    SDL_Texture* piece(const Key& key);
+
+    SDL_Renderer* renderer_;
+    std::unordered_map<Key, SDL_Texture*, KeyHash> pieces_;
+    std::size_t bytes_ = 0;
+};
+
+} // namespace fg
