@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace fg {
 
@@ -37,43 +38,9 @@ std::uint32_t packed(Colour c)
     return std::uint32_t{c.r} << 24 | std::uint32_t{c.g} << 16 | std::uint32_t{c.b} << 8 | c.a;
 }
 
-// One run of pixels along an axis: where it comes from in the piece and where it goes on the box.
-struct Span {
-    int src = 0, srcLen = 0;
-    int dst = 0, dstLen = 0;
-    bool stretched = false; // the middle, repeated from its one source pixel
-};
-
-// The spans of one axis: both ends as painted around a stretched middle, or the whole as painted.
-int spansOf(int size, int edge, bool sliced, Span out[3])
-{
-    if (!sliced) {
-        out[0] = {0, size, 0, size, false};
-        return 1;
-    }
-    out[0] = {0, edge, 0, edge, false};
-    out[1] = {edge, 1, edge, size - 2 * edge, true};
-    out[2] = {edge + 1, edge, size - edge, edge, false};
-    return 3;
-}
-
-// Cuts a span to the window pixels [lo, hi) and makes its destination absolute; false when nothing
-// is left. Cutting a stretched middle keeps its one source pixel.
-bool cut(Span& s, int origin, int lo, int hi)
-{
-    const int from = std::max(origin + s.dst, lo);
-    const int to = std::min(origin + s.dst + s.dstLen, hi);
-    if (to <= from) {
-        return false;
-    }
-    if (!s.stretched) {
-        s.src += from - (origin + s.dst);
-        s.srcLen = to - from;
-    }
-    s.dst = from;
-    s.dstLen = to - from;
-    return true;
-}
+// How long a piece's repeating middle is. Software renderers copy a piece at its own size much
+// faster than they stretch it, so an edge is laid as tiles of this length rather than stretched.
+constexpr int kTile = 64;
 
 } // namespace
 
@@ -155,12 +122,40 @@ SDL_Texture* RoundedBoxes::piece(const Key& key)
         SDL_FreeSurface(s);
         if (texture != nullptr) {
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-            // A stretched edge repeats its pixel exactly, whatever scaling the renderer was told to use.
-            SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
             bytes_ += size;
         }
     }
     return pieces_.emplace(key, texture).first->second;
+}
+
+// The spans of one axis: the whole axis as painted when the piece is as long as the box, else the
+// start, tiles of the repeating middle, and the end. Only the tiles that reach [lo, hi) are kept.
+void RoundedBoxes::spansOf(int size, int edge, int piece, int origin, int lo, int hi, std::vector<Span>& out)
+{
+    out.clear();
+    if (piece == size) {
+        out.push_back({0, 0, size, false});
+    } else {
+        out.push_back({0, 0, edge, false});
+        const int first = std::max(edge, edge + (lo - origin - edge) / kTile * kTile);
+        for (int at = first; at < size - edge && origin + at < hi; at += kTile) {
+            out.push_back({edge, at, std::min(kTile, size - edge - at), true});
+        }
+        out.push_back({piece - edge, size - edge, edge, false});
+    }
+    // Cut each span to the clip; what is cut from its front is cut from its source too.
+    std::size_t kept = 0;
+    for (Span s : out) {
+        const int from = std::max(origin + s.dst, lo);
+        const int to = std::min(origin + s.dst + s.len, hi);
+        if (to > from) {
+            s.src += from - (origin + s.dst);
+            s.dst = from;
+            s.len = to - from;
+            out[kept++] = s;
+        }
+    }
+    out.resize(kept);
 }
 
 void RoundedBoxes::draw(const PixelRect& box, RoundedBoxLook look, const PixelRect& clip)
@@ -169,43 +164,43 @@ void RoundedBoxes::draw(const PixelRect& box, RoundedBoxLook look, const PixelRe
         return;
     }
     look.radius = std::min({look.radius, box.w / 2.0, box.h / 2.0});
-    // Pixels this far from every edge or further are the plain fill; the rows and columns just inside
-    // that line repeat along the box.
+    // Pixels this far from every edge or further are the plain fill; between the edges the rows
+    // and columns repeat along the box.
     const int edge = std::max(0, static_cast<int>(std::ceil(std::max(look.radius, look.lineWidth + 0.5) - 0.5)));
-    const int span = 2 * edge + 1;
-    const bool slicedX = box.w > span;
-    const bool slicedY = box.h > span;
-    Span xs[3], ys[3];
-    const int nx = spansOf(box.w, edge, slicedX, xs);
-    const int ny = spansOf(box.h, edge, slicedY, ys);
-    SDL_Texture* texture = nullptr;
-    for (int j = 0; j < ny; ++j) {
-        Span y = ys[j];
-        if (!cut(y, box.y, clip.y, clip.y + clip.h)) {
-            continue;
+    const int pieceW = std::min(box.w, 2 * edge + kTile);
+    const int pieceH = std::min(box.h, 2 * edge + kTile);
+    spansOf(box.w, edge, pieceW, box.x, clip.x, clip.x + clip.w, xs_);
+    spansOf(box.h, edge, pieceH, box.y, clip.y, clip.y + clip.h, ys_);
+    if (xs_.empty() || ys_.empty()) {
+        return;
+    }
+    // The middle of a box sliced both ways is one fill, cut to the clip.
+    if (pieceW < box.w && pieceH < box.h && look.fill.a > 0) {
+        const int l = std::max(box.x + edge, clip.x);
+        const int t = std::max(box.y + edge, clip.y);
+        const int r = std::min(box.x + box.w - edge, clip.x + clip.w);
+        const int b = std::min(box.y + box.h - edge, clip.y + clip.h);
+        if (r > l && b > t) {
+            const SDL_Rect middle{l, t, r - l, b - t};
+            SDL_SetRenderDrawBlendMode(renderer_, look.fill.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer_, look.fill.r, look.fill.g, look.fill.b, look.fill.a);
+            SDL_RenderFillRect(renderer_, &middle);
         }
-        for (int i = 0; i < nx; ++i) {
-            Span x = xs[i];
-            if (!cut(x, box.x, clip.x, clip.x + clip.w)) {
-                continue;
-            }
-            const SDL_Rect dst{x.dst, y.dst, x.dstLen, y.dstLen};
-            if (x.stretched && y.stretched) {
-                if (look.fill.a > 0) {
-                    SDL_SetRenderDrawBlendMode(
-                        renderer_, look.fill.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-                    SDL_SetRenderDrawColor(renderer_, look.fill.r, look.fill.g, look.fill.b, look.fill.a);
-                    SDL_RenderFillRect(renderer_, &dst);
-                }
+    }
+    SDL_Texture* texture = nullptr;
+    for (const Span& y : ys_) {
+        for (const Span& x : xs_) {
+            if (x.middle && y.middle) {
                 continue;
             }
             if (texture == nullptr) {
-                texture = piece({look, slicedX ? span : box.w, slicedY ? span : box.h});
+                texture = piece({look, pieceW, pieceH});
                 if (texture == nullptr) {
                     return;
                 }
             }
-            const SDL_Rect src{x.src, y.src, x.srcLen, y.srcLen};
+            const SDL_Rect src{x.src, y.src, x.len, y.len};
+            const SDL_Rect dst{x.dst, y.dst, x.len, y.len};
             SDL_RenderCopy(renderer_, texture, &src, &dst);
         }
     }

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <unordered_map>
+#include <vector>
 
 namespace fg {
 
@@ -29,9 +30,9 @@ struct RoundedBoxLook {
 SDL_Surface* paintRoundedBox(int w, int h, RoundedBoxLook look);
 
 // Draws rounded boxes as a nine-slice of one small texture for each look: the corners as painted,
-// the edges stretched from the one row or column they repeat, the middle a plain fill. A texture is
-// only as large as the corners and outline need, so a panel as tall as a long text costs what a
-// button costs, and boxes of one look share one texture whatever their sizes.
+// the edges laid from the rows or columns that repeat along them, the middle a plain fill. A
+// texture is only as large as the corners, the outline and one tile of edge need, so a panel as
+// tall as a long text costs what a button costs, and boxes of one look longer than a piece share it.
 class RoundedBoxes {
 public:
     explicit RoundedBoxes(SDL_Renderer* renderer)
@@ -59,10 +60,19 @@ private:
         std::size_t operator()(const Key& k) const;
     };
 
+    // One run of pixels along an axis: where it comes from in the piece and where it goes on the box.
+    struct Span {
+        int src = 0;
+        int dst = 0, len = 0;
+        bool middle = false; // pure fill where both axes are in the middle
+    };
+
     SDL_Texture* piece(const Key& key);
+    static void spansOf(int size, int edge, int piece, int origin, int lo, int hi, std::vector<Span>& out);
 
     SDL_Renderer* renderer_;
     std::unordered_map<Key, SDL_Texture*, KeyHash> pieces_;
+    std::vector<Span> xs_, ys_; // the spans of the box being drawn, kept to spare allocations
     std::size_t bytes_ = 0;
 };
 

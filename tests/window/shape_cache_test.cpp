@@ -113,7 +113,7 @@ TEST(RoundedBoxes, DrawPixelForPixelWhatTheWholeBoxPaints)
             for (int x = 0; x < kW; ++x) {
                 const std::uint32_t a = pieces.at(x, y);
                 const std::uint32_t b = whole.at(x, y);
-                // See-through fills blend by a rounding of their own when filled rather than copied.
+                // A see-through middle is filled rather than copied, which rounds its blend its own way.
                 if (channelGap(a, b) > 1 && differing++ == 0) {
                     first << " first at " << x << "," << y << ": " << std::hex << a << " against " << b;
                 }
@@ -123,16 +123,17 @@ TEST(RoundedBoxes, DrawPixelForPixelWhatTheWholeBoxPaints)
     }
 }
 
-TEST(RoundedBoxes, BoxesOfOneLookShareOneSmallPieceWhateverTheirSize)
+TEST(RoundedBoxes, BoxesOfOneLookShareOneSmallPieceWhateverTheirLength)
 {
     Canvas canvas;
     RoundedBoxes boxes(canvas.renderer.get());
     const RoundedBoxLook look{18, 2, kFill, kLine};
-    for (const PixelRect& box : {PixelRect{0, 0, 460, 3690}, PixelRect{10, 10, 120, 60}, PixelRect{5, 5, 400, 200}}) {
+    for (const PixelRect& box : {PixelRect{0, 0, 460, 3690}, PixelRect{10, 10, 120, 160}, PixelRect{5, 5, 400, 200}}) {
         boxes.draw(box, look, kAll);
     }
     EXPECT_EQ(boxes.textures(), 1U);
-    EXPECT_LE(boxes.bytes(), std::size_t{37 * 37 * 4});
+    // The corners and outline take 18 pixels at each end, with one tile of edge between.
+    EXPECT_LE(boxes.bytes(), std::size_t{100 * 100 * 4});
 
     boxes.draw({0, 0, 100, 100}, {18, 2, kGlassFill, kLine}, kAll);
     EXPECT_EQ(boxes.textures(), 2U) << "another look has a piece of its own";
