@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <string>
 
@@ -59,6 +60,15 @@ int checkContent(const std::string& dir, const fg::Registry& registry)
     }
     std::cout << "content ok: " << result.library->symbols().size() << " symbols\n";
     return 0;
+}
+
+// The library, or null when the content has problems, each printed on a line of its own.
+std::shared_ptr<const fg::Library> checked(const fg::LoadResult& loaded)
+{
+    for (const auto& p : loaded.problems) {
+        std::cerr << p.line() << '\n';
+    }
+    return loaded.problems.empty() ? loaded.library : nullptr;
 }
 
 } // namespace
@@ -128,25 +138,24 @@ int main(int argc, char** argv)
         return checkContent(content, registry);
     }
 
-    auto loaded = loadAppContent(content, registry);
-    if (!loaded.problems.empty()) {
-        for (const auto& p : loaded.problems) {
-            std::cerr << p.line() << '\n';
-        }
-        return 2;
-    }
-
 #ifdef FG_HAVE_WINDOW
     if (!headless) {
+        // Most of the window's start-up waits on the display server: the content loads meanwhile.
+        auto loading = std::async(std::launch::async, [&] { return loadAppContent(content, registry); });
         fg::WindowOptions options;
         options.script = script;
         options.screenshot = screenshot;
         options.textBoxes = textBoxes;
         options.benchFrames = benchFrames;
         options.frameStats = frameStats;
-        return fg::runWindow(loaded.library, registry, options);
+        return fg::runWindow([&] { return checked(loading.get()); }, registry, options);
     }
-#else
+#endif
+    const auto library = checked(loadAppContent(content, registry));
+    if (!library) {
+        return 2;
+    }
+#ifndef FG_HAVE_WINDOW
     if (!headless) {
         std::cerr << "fieldguide: built without the window; running the command driver\n";
     }
@@ -155,7 +164,7 @@ int main(int argc, char** argv)
     fg::RecordingMixer mixer;
     fg::RecordingBrowser browser;
     fg::Exit exit;
-    fg::Stage stage(loaded.library, registry, {mixer, browser, exit});
+    fg::Stage stage(library, registry, {mixer, browser, exit});
     stage.start();
     fg::Driver driver(stage, mixer, browser, exit);
     if (exit.requested()) {

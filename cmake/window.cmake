@@ -26,9 +26,12 @@ add_library(fg_sdl STATIC
 target_link_libraries(fg_sdl PUBLIC fg_headless fg_platform fg_text PkgConfig::FG_SDL)
 
 if(FG_BENCH)
-  # The smallest SDL program that shows a frame: the yardstick of the window's start-up.
-  add_executable(bare_window ${PROJECT_SOURCE_DIR}/bench/bare_window.cpp)
-  target_link_libraries(bare_window PRIVATE PkgConfig::FG_SDL)
+  # The smallest SDL program that shows a frame as the app does: the yardstick of the window's
+  # start-up. It links SDL alone, as such a program would.
+  pkg_check_modules(FG_SDL_ALONE REQUIRED IMPORTED_TARGET sdl2)
+  add_executable(bare_window ${PROJECT_SOURCE_DIR}/bench/bare_window.cpp ${PROJECT_SOURCE_DIR}/platform/sdl/viewport.cpp)
+  target_include_directories(bare_window PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(bare_window PRIVATE PkgConfig::FG_SDL_ALONE)
 
   find_package(benchmark REQUIRED)
   add_executable(window_frame_bench ${PROJECT_SOURCE_DIR}/bench/window_frame.cpp)

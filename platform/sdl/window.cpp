@@ -21,6 +21,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -379,13 +380,8 @@ int WindowRun::loop()
 
 } // namespace
 
-int runWindow(const std::shared_ptr<const Library>& library, const Registry& registry, const WindowOptions& options)
+int runWindow(const ContentWait& content, const Registry& registry, const WindowOptions& options)
 {
-    std::vector<std::string> script;
-    if (!options.script.empty() && !readScript(options.script, script)) {
-        std::cerr << "fieldguide: cannot read " << options.script << '\n';
-        return 1;
-    }
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     chooseRenderer();
     std::string noDisplay;
@@ -393,12 +389,26 @@ int runWindow(const std::shared_ptr<const Library>& library, const Registry& reg
         QuietStderr quiet;
         noDisplay = openDisplay();
     }
+    // SDL is ended however the run ends from here, once it has started.
+    std::optional<SdlSession> session;
+    if (noDisplay.empty()) {
+        session.emplace();
+    }
+    // What is wrong is told in the order it always was: the content, the script, then the display.
+    const std::shared_ptr<const Library> library = content();
+    if (!library) {
+        return 2;
+    }
+    std::vector<std::string> script;
+    if (!options.script.empty() && !readScript(options.script, script)) {
+        std::cerr << "fieldguide: cannot read " << options.script << '\n';
+        return 1;
+    }
     if (!noDisplay.empty()) {
         std::cerr << "fieldguide: no display: " << noDisplay << '\n';
         return 1;
     }
-    SdlSession session;
-    session.image = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+    session->image = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
 
     const StageInfo& info = library->stage();
     PixelRect size{0, 0, info.width, info.height};

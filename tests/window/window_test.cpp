@@ -171,6 +171,35 @@ TEST(WindowStart, WithoutADisplayItSaysSoInOneLineAndEndsWithOne)
     EXPECT_EQ(run.out, "");
 }
 
+TEST(WindowStart, BrokenContentEndsWithTwoAndTheCheckLinesWithOrWithoutADisplay)
+{
+    TempDir dir;
+    const std::string broken = std::string(FG_WINDOW_FIXTURES) + "/../broken";
+    AppOptions check;
+    check.args = {"--check-content", broken};
+    const AppRun checked = runApp(check, dir);
+    ASSERT_EQ(checked.code, 2);
+    ASSERT_FALSE(checked.out.empty());
+
+    struct Case {
+        const char* what;
+        std::vector<std::string> unset;
+    };
+    const Case cases[] = {
+        {"with a display", {}},
+        {"without a display", {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}},
+    };
+    for (const Case& c : cases) {
+        AppOptions o;
+        o.args = {"--content", broken, "--script", dir.file("missing.txt").string()};
+        o.unset = c.unset;
+        const AppRun run = runApp(o, dir);
+        EXPECT_EQ(run.code, 2) << c.what;
+        EXPECT_EQ(run.err, checked.out) << c.what;
+        EXPECT_EQ(run.out, "") << c.what;
+    }
+}
+
 TEST(WindowStart, AnUnreadableScriptIsNamed)
 {
     TempDir dir;
