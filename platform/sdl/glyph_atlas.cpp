@@ -133,7 +133,8 @@ bool GlyphAtlas::rasterise(bool bold, std::uint32_t index, std::int32_t size64, 
     for (int y = 0; y < h; ++y) {
         const unsigned char* row = bm.buffer + static_cast<std::ptrdiff_t>(y) * pitch;
         for (int x = 0; x < w; ++x) {
-            pixels_[static_cast<std::size_t>(y * w + x)] = static_cast<std::uint32_t>(row[x]) << 24 | 0xffffffU;
+            pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] =
+                static_cast<std::uint32_t>(row[x]) << 24 | 0xffffffU;
         }
     }
     if (SDL_UpdateTexture(texture_, &at, pixels_.data(), w * 4) != 0) {
