@@ -34,18 +34,21 @@ std::shared_ptr<const fg::Library> library()
     return lib;
 }
 
-// The app on a stage, and a software renderer drawing it into a picture of the stage's size.
+// The app on a stage, and a software renderer drawing it into a picture of the stage's size times
+// a scale.
 class Scene {
 public:
-    Scene()
+    explicit Scene(double scale = 1)
         : stage_(library(), registry(), {mixer_, browser_, exit_})
         , driver_(stage_, mixer_, browser_, exit_)
     {
         stage_.start();
-        target_ = SDL_CreateRGBSurfaceWithFormat(0, stage_.width(), stage_.height(), 32, SDL_PIXELFORMAT_RGB888);
+        const auto w = static_cast<int>(stage_.width() * scale);
+        const auto h = static_cast<int>(stage_.height() * scale);
+        target_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
         sdl_ = SDL_CreateSoftwareRenderer(target_);
         renderer_ = std::make_unique<fg::SdlRenderer>(sdl_, library()->dir());
-        renderer_->setViewport(fg::Viewport::fit(stage_.width(), stage_.height(), stage_.width(), stage_.height()));
+        renderer_->setViewport(fg::Viewport::fit(stage_.width(), stage_.height(), w, h));
     }
     ~Scene()
     {
@@ -123,28 +126,30 @@ void BM_FirstDrawOfADescriptionTab(benchmark::State& state)
 BENCHMARK(BM_FirstDrawOfADescriptionTab)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A frame of the riparian panel's paragraphs once its glyphs are in the atlas: what every frame
-// of a drag over a page of text costs.
+// of a drag over a page of text costs. Arg 1 draws only its texts.
 void BM_DrawAPanelOfParagraphs(benchmark::State& state)
 {
+    const bool textsOnly = state.range(0) == 1;
     Scene scene;
     if (!scene.run("tick 30\nclick //GoToID\nclick //GoToRiparian\nclick //AboutRiparianPull\ntick 20\n")) {
         state.SkipWithError("cannot open the riparian panel");
         return;
     }
-    scene.draw(false);
+    scene.draw(textsOnly);
     for (auto _ : state) {
-        state.SetIterationTime(scene.draw(false) / 1e6);
+        state.SetIterationTime(scene.draw(textsOnly) / 1e6);
     }
 }
-BENCHMARK(BM_DrawAPanelOfParagraphs)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawAPanelOfParagraphs)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// Every screen of the root, and on each the Description and Status tabs where it has them: the
-// slowest first draw of a screen's texts, and what the text cache holds at the end.
+// Every screen of the root, and on each the Description and Status tabs where it has them, in a
+// window of the stage's size times the argument in hundredths: the slowest first draw of a
+// screen's texts, and what the text cache holds at the end.
 void BM_TourOfEveryScreen(benchmark::State& state)
 {
     const fg::Symbol& root = library()->root();
     for (auto _ : state) {
-        Scene scene;
+        Scene scene(static_cast<double>(state.range(0)) / 100);
         double worst = 0;
         int frames = 0;
         for (int frame = 1; frame <= root.frames; ++frame) {
@@ -164,10 +169,12 @@ void BM_TourOfEveryScreen(benchmark::State& state)
         }
         state.counters["screens_and_tabs"] = frames;
         state.counters["worst_text_draw_ms"] = worst / 1000;
+        state.counters["atlas_rows"] = scene.renderer().glyphAtlas().rowsUsed();
+        state.counters["atlas_resets"] = scene.renderer().glyphAtlas().resets();
         state.counters["text_cache_MB"] = static_cast<double>(scene.renderer().textBytes()) / (1 << 20);
     }
 }
-BENCHMARK(BM_TourOfEveryScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TourOfEveryScreen)->Arg(100)->Arg(135)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

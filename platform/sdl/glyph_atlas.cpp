@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 
 namespace fg {
 
@@ -12,20 +14,21 @@ namespace {
 
 // Glyphs stand one pixel apart, so that no picture touches its neighbour's.
 constexpr int kGap = 1;
-
-std::uint64_t key(bool bold, std::uint32_t index, std::int32_t size64)
-{
-    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(size64)) << 32 | (bold ? 1U << 31 : 0U) |
-        (index & 0x7fffffffU);
-}
+// The rows the texture starts with: enough for a screen or two of glyphs.
+constexpr int kFirstRows = 128;
 
 } // namespace
 
-GlyphAtlas::GlyphAtlas(SDL_Renderer* renderer, Fonts& fonts, int firstSide, int largestSide)
+std::size_t GlyphAtlas::KeyHash::operator()(const Key& k) const noexcept
+{
+    const std::uint64_t a = static_cast<std::uint64_t>(k.glyph) << 32 | static_cast<std::uint32_t>(k.size64);
+    return std::hash<std::uint64_t>()(a * 0x9e3779b97f4a7c15ULL ^ k.colour);
+}
+
+GlyphAtlas::GlyphAtlas(SDL_Renderer* renderer, Fonts& fonts, int side)
     : renderer_(renderer)
     , fonts_(fonts)
-    , largestSide_(std::max(largestSide, firstSide))
-    , side_(firstSide)
+    , side_(side)
 {
 }
 
@@ -45,33 +48,58 @@ void GlyphAtlas::dropTexture()
     if (texture_ != nullptr) {
         SDL_DestroyTexture(texture_);
         texture_ = nullptr;
+        height_ = 0;
     }
     clear();
 }
 
 std::size_t GlyphAtlas::bytes() const
 {
-    return texture_ == nullptr ? 0 : static_cast<std::size_t>(side_) * static_cast<std::size_t>(side_) * 4;
+    return static_cast<std::size_t>(side_) * static_cast<std::size_t>(height_) * 4;
 }
 
-bool GlyphAtlas::makeTexture(int side)
+// A texture `height` rows high, holding the rows of the one before it: the glyphs already placed
+// keep their places. The texture is a streaming one so that its pixels can be read back for that.
+bool GlyphAtlas::grow(int height)
 {
-    dropTexture();
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, side, side);
-    if (texture_ == nullptr) {
+    SDL_Texture* next =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, side_, height);
+    if (next == nullptr) {
         return false;
     }
-    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
-    side_ = side;
+    SDL_SetTextureBlendMode(next, SDL_BLENDMODE_BLEND);
+    void* to = nullptr;
+    int toPitch = 0;
+    if (SDL_LockTexture(next, nullptr, &to, &toPitch) != 0) {
+        SDL_DestroyTexture(next);
+        return false;
+    }
+    const auto rowBytes = static_cast<std::size_t>(side_) * 4;
+    void* from = nullptr;
+    int fromPitch = 0;
+    const bool copy = texture_ != nullptr && SDL_LockTexture(texture_, nullptr, &from, &fromPitch) == 0;
+    // Rows below the old ones need no clearing: only the rectangles of glyphs are ever drawn from.
+    for (int y = 0; copy && y < height_; ++y) {
+        std::memcpy(static_cast<std::uint8_t*>(to) + static_cast<std::ptrdiff_t>(y) * toPitch,
+            static_cast<const std::uint8_t*>(from) + static_cast<std::ptrdiff_t>(y) * fromPitch, rowBytes);
+    }
+    SDL_UnlockTexture(next);
+    if (texture_ != nullptr) {
+        if (copy) {
+            SDL_UnlockTexture(texture_);
+        } else {
+            clear();
+        }
+        SDL_DestroyTexture(texture_);
+    }
+    texture_ = next;
+    height_ = height;
     return true;
 }
 
 bool GlyphAtlas::place(int w, int h, SDL_Rect& at)
 {
-    if (w > largestSide_ || h > largestSide_) {
-        return false;
-    }
-    if (texture_ == nullptr && !makeTexture(side_)) {
+    if (w > side_ || h > side_) {
         return false;
     }
     if (shelfX_ + w > side_) {
@@ -79,19 +107,17 @@ bool GlyphAtlas::place(int w, int h, SDL_Rect& at)
         shelfX_ = 0;
         shelfH_ = 0;
     }
-    if (shelfY_ + h > side_ || w > side_) {
-        // Full: a larger texture while the budget allows, else the same one emptied. The glyphs
-        // drawn so far this frame are already on their way: SDL finishes them before it changes
-        // the texture.
-        if (side_ < largestSide_) {
-            if (!makeTexture(std::min(side_ * 2, largestSide_))) {
-                return false;
-            }
-        } else {
-            clear();
-            ++resets_;
+    // More rows while the budget allows; full at its largest, the atlas is emptied. Either way the
+    // glyphs drawn so far this frame are already on their way: SDL finishes what it was given
+    // before it changes a texture.
+    while (shelfY_ + h > height_ && height_ < side_) {
+        if (!grow(std::min(side_, std::max(kFirstRows, height_ * 2)))) {
+            return false;
         }
-        return place(w, h, at);
+    }
+    if (shelfY_ + h > height_) {
+        clear();
+        ++resets_;
     }
     at = {shelfX_, shelfY_, w, h};
     shelfX_ += w + kGap;
@@ -99,7 +125,7 @@ bool GlyphAtlas::place(int w, int h, SDL_Rect& at)
     return true;
 }
 
-bool GlyphAtlas::rasterise(bool bold, std::uint32_t index, std::int32_t size64, Glyph& out)
+bool GlyphAtlas::rasterise(bool bold, std::uint32_t index, std::int32_t size64, Colour colour, Glyph& out)
 {
     FT_Face face = fonts_.face(bold);
     if (face == nullptr || size64 <= 0) {
@@ -130,27 +156,39 @@ bool GlyphAtlas::rasterise(bool bold, std::uint32_t index, std::int32_t size64, 
     }
     pixels_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
     const int pitch = std::abs(bm.pitch);
+    const std::uint32_t rgb =
+        static_cast<std::uint32_t>(colour.r) << 16 | static_cast<std::uint32_t>(colour.g) << 8 | colour.b;
     for (int y = 0; y < h; ++y) {
         const unsigned char* row = bm.buffer + static_cast<std::ptrdiff_t>(y) * pitch;
         for (int x = 0; x < w; ++x) {
+            const std::uint32_t a = (static_cast<std::uint32_t>(row[x]) * colour.a + 127) / 255;
             pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] =
-                static_cast<std::uint32_t>(row[x]) << 24 | 0xffffffU;
+                a << 24 | rgb;
         }
     }
-    if (SDL_UpdateTexture(texture_, &at, pixels_.data(), w * 4) != 0) {
+    void* to = nullptr;
+    int toPitch = 0;
+    if (SDL_LockTexture(texture_, &at, &to, &toPitch) != 0) {
         return false;
     }
+    for (int y = 0; y < h; ++y) {
+        std::memcpy(static_cast<std::uint8_t*>(to) + static_cast<std::ptrdiff_t>(y) * toPitch,
+            pixels_.data() + static_cast<std::ptrdiff_t>(y) * w, static_cast<std::size_t>(w) * 4);
+    }
+    SDL_UnlockTexture(texture_);
     out = {at, face->glyph->bitmap_left, face->glyph->bitmap_top};
     return true;
 }
 
-const GlyphAtlas::Glyph* GlyphAtlas::find(bool bold, std::uint32_t index, std::int32_t size64)
+const GlyphAtlas::Glyph* GlyphAtlas::find(bool bold, std::uint32_t index, std::int32_t size64, Colour colour)
 {
-    const std::uint64_t k = key(bold, index, size64);
+    const Key k{(index & 0x7fffffffU) | (bold ? 1U << 31 : 0U), size64,
+        static_cast<std::uint32_t>(colour.a) << 24 | static_cast<std::uint32_t>(colour.r) << 16 |
+            static_cast<std::uint32_t>(colour.g) << 8 | colour.b};
     auto it = glyphs_.find(k);
     if (it == glyphs_.end()) {
         Glyph g;
-        if (!rasterise(bold, index, size64, g)) {
+        if (!rasterise(bold, index, size64, colour, g)) {
             g = {};
         }
         // Rasterising may have emptied the atlas: the glyph goes in after that.

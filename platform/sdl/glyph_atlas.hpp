@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/content/symbol.hpp"
 #include "platform/text/fonts.hpp"
 
 #include <SDL.h>
@@ -10,9 +11,11 @@
 
 namespace fg {
 
-// Glyphs rasterised once, at the size they are drawn at, into one texture that every text draws
-// from. The texture starts small and doubles while glyphs do not fit, up to its largest side; when
-// even that is full it is emptied and filled again with what is drawn next.
+// Glyphs rasterised once, at the size and in the colour they are drawn in, into one texture that
+// every text draws from. The colour is in the picture, not applied while drawing, because SDL's
+// software renderer blends a tinted picture at half the speed of a plain one. The texture is
+// `side` pixels wide and grows in rows, up to a square, its byte budget; when that is full it is
+// emptied and filled again with what is drawn next.
 class GlyphAtlas {
 public:
     // Where a glyph's picture lies in the texture, and where it stands from the pen on the baseline:
@@ -22,35 +25,47 @@ public:
         int left = 0, top = 0;
     };
 
-    GlyphAtlas(SDL_Renderer* renderer, Fonts& fonts, int firstSide = 256, int largestSide = 1024);
+    GlyphAtlas(SDL_Renderer* renderer, Fonts& fonts, int side = 1024);
     ~GlyphAtlas();
     GlyphAtlas(const GlyphAtlas&) = delete;
     GlyphAtlas& operator=(const GlyphAtlas&) = delete;
 
     // A glyph of a face at a size in 64ths of a pixel; null when it has no ink or cannot be made.
-    const Glyph* find(bool bold, std::uint32_t index, std::int32_t size64);
+    const Glyph* find(bool bold, std::uint32_t index, std::int32_t size64, Colour colour);
     [[nodiscard]] SDL_Texture* texture() const { return texture_; }
     // Forgets every glyph, keeping the texture: a new scale draws them all at other sizes.
     void clear();
     // Forgets the texture as well, after the renderer has lost it.
     void dropTexture();
-    // The bytes the texture holds, and how often it was emptied because it was full.
+    // The bytes the texture holds, how many of its rows glyphs fill, and how often it was emptied
+    // because it was full.
     [[nodiscard]] std::size_t bytes() const;
+    [[nodiscard]] int rowsUsed() const { return shelfY_ + shelfH_; }
     [[nodiscard]] int resets() const { return resets_; }
 
 private:
-    bool rasterise(bool bold, std::uint32_t index, std::int32_t size64, Glyph& out);
+    struct Key {
+        std::uint32_t glyph; // the index, with the top bit for the bold face
+        std::int32_t size64;
+        std::uint32_t colour;
+        friend bool operator==(const Key&, const Key&) = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const noexcept;
+    };
+
+    bool rasterise(bool bold, std::uint32_t index, std::int32_t size64, Colour colour, Glyph& out);
     bool place(int w, int h, SDL_Rect& at);
-    bool makeTexture(int side);
+    bool grow(int height);
 
     SDL_Renderer* renderer_;
     Fonts& fonts_;
-    int largestSide_;
-    int side_ = 0;
+    int side_;
+    int height_ = 0;
     SDL_Texture* texture_ = nullptr;
     int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;
     std::int32_t faceSize_[2] = {0, 0}; // the size each face was last set to
-    std::unordered_map<std::uint64_t, Glyph> glyphs_; // with no ink: src.w == 0
+    std::unordered_map<Key, Glyph, KeyHash> glyphs_; // with no ink: src.w == 0
     std::vector<std::uint32_t> pixels_; // one glyph's picture on its way to the texture
     int resets_ = 0;
 };

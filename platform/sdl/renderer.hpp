@@ -38,6 +38,7 @@ public:
     void recordTexts(bool on) { texts_.record(on); }
     [[nodiscard]] const std::vector<DrawnLine>& drawnLines() const { return texts_.drawn(); }
     [[nodiscard]] std::size_t textBytes() const { return texts_.bytes(); }
+    [[nodiscard]] const GlyphAtlas& glyphAtlas() const { return texts_.atlas(); }
 
 private:
     struct Texture {

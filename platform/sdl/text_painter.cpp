@@ -82,7 +82,6 @@ void TextPainter::draw(const Symbol& text, double x, double y, const PixelRect& 
         first = 0;
         last = n - 1;
     }
-    SDL_Texture* coloured = nullptr;
     for (int i = first; i <= last; ++i) {
         const LaidLine& line = l.lines[static_cast<std::size_t>(i)];
         const int baseline = px(top + (l.ascent + i * l.lineHeight) * scale);
@@ -91,7 +90,7 @@ void TextPainter::draw(const Symbol& text, double x, double y, const PixelRect& 
         PixelRect ink;
         for (std::uint32_t k = line.firstGlyph; k < line.firstGlyph + line.glyphCount; ++k) {
             const LaidGlyph& g = l.glyphs[k];
-            const GlyphAtlas::Glyph* glyph = atlas_.find(l.bold, g.index, size64);
+            const GlyphAtlas::Glyph* glyph = atlas_.find(l.bold, g.index, size64, text.colour);
             if (glyph == nullptr) {
                 continue;
             }
@@ -102,13 +101,8 @@ void TextPainter::draw(const Symbol& text, double x, double y, const PixelRect& 
             if (!overlaps({dst.x, dst.y, dst.w, dst.h}, clip)) {
                 continue;
             }
-            // The atlas may have grown into a new texture while this text was being drawn.
-            if (atlas_.texture() != coloured) {
-                coloured = atlas_.texture();
-                SDL_SetTextureColorMod(coloured, text.colour.r, text.colour.g, text.colour.b);
-                SDL_SetTextureAlphaMod(coloured, text.colour.a);
-            }
-            SDL_RenderCopy(renderer_, coloured, &glyph->src, &dst);
+            // Asked after the glyph: making it may have moved the atlas to a larger texture.
+            SDL_RenderCopy(renderer_, atlas_.texture(), &glyph->src, &dst);
         }
         if (listed) {
             drawn_.push_back({&text, line.begin, line.end, ink});

@@ -41,6 +41,7 @@ public:
     [[nodiscard]] const std::vector<DrawnLine>& drawn() const { return drawn_; }
     // Bytes held for text: the atlas's texture and the layouts kept.
     [[nodiscard]] std::size_t bytes() const { return atlas_.bytes() + layoutBytes_; }
+    [[nodiscard]] const GlyphAtlas& atlas() const { return atlas_; }
 
 private:
     const TextLayout& layout(const Symbol& text);
