@@ -5,8 +5,10 @@ if(NOT PkgConfig_FOUND)
   message(STATUS "pkg-config not found: building without the window")
   return()
 endif()
-pkg_check_modules(FG_SDL QUIET IMPORTED_TARGET sdl2 SDL2_mixer SDL2_image)
-if(NOT FG_SDL_FOUND)
+pkg_check_modules(FG_SDL QUIET IMPORTED_TARGET sdl2 SDL2_image)
+# SDL_mixer is loaded at run time, after the first frame: only its header is built against.
+pkg_check_modules(FG_SDL_MIXER QUIET SDL2_mixer)
+if(NOT FG_SDL_FOUND OR NOT FG_SDL_MIXER_FOUND)
   message(STATUS "SDL2, SDL2_mixer or SDL2_image not found: building without the window")
   return()
 endif()
@@ -17,13 +19,15 @@ add_library(fg_sdl STATIC
   ${PROJECT_SOURCE_DIR}/platform/sdl/frame_stats.cpp
   ${PROJECT_SOURCE_DIR}/platform/sdl/glyph_atlas.cpp
   ${PROJECT_SOURCE_DIR}/platform/sdl/input.cpp
+  ${PROJECT_SOURCE_DIR}/platform/sdl/mixer_library.cpp
   ${PROJECT_SOURCE_DIR}/platform/sdl/renderer.cpp
   ${PROJECT_SOURCE_DIR}/platform/sdl/sdl_mixer.cpp
   ${PROJECT_SOURCE_DIR}/platform/sdl/shape_cache.cpp
   ${PROJECT_SOURCE_DIR}/platform/sdl/text_painter.cpp
   ${PROJECT_SOURCE_DIR}/platform/sdl/viewport.cpp
   ${PROJECT_SOURCE_DIR}/platform/sdl/window.cpp)
-target_link_libraries(fg_sdl PUBLIC fg_headless fg_platform fg_text PkgConfig::FG_SDL)
+target_link_libraries(fg_sdl PUBLIC fg_headless fg_platform fg_text PkgConfig::FG_SDL ${CMAKE_DL_LIBS})
+target_include_directories(fg_sdl SYSTEM PUBLIC ${FG_SDL_MIXER_INCLUDE_DIRS})
 
 if(FG_BENCH)
   # The smallest SDL program that shows a frame as the app does: the yardstick of the window's

@@ -1,9 +1,9 @@
 #include "platform/sdl/sdl_mixer.hpp"
 
+#include "platform/sdl/mixer_library.hpp"
 #include "platform/sdl/quiet_stderr.hpp"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -71,15 +71,15 @@ SdlMixer::SdlMixer(std::filesystem::path contentDir)
 SdlMixer::~SdlMixer()
 {
     if (open_) {
-        Mix_HaltChannel(-1);
+        mix_->haltChannel(-1);
     }
     for (auto& [symbol, c] : chunks_) {
         if (c != nullptr) {
-            Mix_FreeChunk(c);
+            mix_->freeChunk(c);
         }
     }
     if (open_) {
-        Mix_CloseAudio();
+        mix_->closeAudio();
     }
     if (subsystem_) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -95,17 +95,20 @@ bool SdlMixer::open()
     std::string error;
     {
         QuietStderr quiet;
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        mix_ = MixerLibrary::load(error);
+        if (mix_ == nullptr) {
+            error = "cannot load SDL_mixer: " + error;
+        } else if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             error = SDL_GetError();
-        } else if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, 1024) != 0) {
-            error = Mix_GetError();
+        } else if (mix_->openAudio(kRate, AUDIO_S16SYS, 2, 1024) != 0) {
+            error = SDL_GetError();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
         } else {
             subsystem_ = true;
         }
     }
     if (subsystem_) {
-        Mix_AllocateChannels(kChannels);
+        mix_->allocateChannels(kChannels);
         open_ = true;
     } else {
         std::cerr << "fieldguide: no sound: " << error << '\n';
@@ -130,15 +133,15 @@ Mix_Chunk* SdlMixer::chunk(const Symbol& sound)
     Mix_Chunk* c = nullptr;
     if (!sound.path.empty()) {
         const std::string file = (contentDir_ / sound.path).string();
-        c = Mix_LoadWAV(file.c_str());
+        c = mix_->loadWavRw(SDL_RWFromFile(file.c_str(), "rb"), 1);
         if (c == nullptr) {
-            std::cerr << "fieldguide: cannot play sound " << sound.path << ": " << Mix_GetError() << '\n';
+            std::cerr << "fieldguide: cannot play sound " << sound.path << ": " << SDL_GetError() << '\n';
         }
     } else if (sound.tone > 0) {
         const auto wav = toneWav(sound.tone, sound.length, kRate);
-        c = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+        c = mix_->loadWavRw(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
         if (c == nullptr) {
-            std::cerr << "fieldguide: cannot make the tone of sound " << sound.name << ": " << Mix_GetError() << '\n';
+            std::cerr << "fieldguide: cannot make the tone of sound " << sound.name << ": " << SDL_GetError() << '\n';
         }
     }
     chunks_.emplace(&sound, c);
@@ -147,13 +150,13 @@ Mix_Chunk* SdlMixer::chunk(const Symbol& sound)
 
 bool SdlMixer::sounding(const Voice& v) const
 {
-    return v.channel >= 0 ? Mix_Playing(v.channel) != 0 : v.left > 1e-9;
+    return v.channel >= 0 ? mix_->playing(v.channel) != 0 : v.left > 1e-9;
 }
 
 int SdlMixer::start(const Symbol& sound)
 {
     Mix_Chunk* c = chunk(sound);
-    return c != nullptr ? Mix_PlayChannel(-1, c, 0) : -1;
+    return c != nullptr ? mix_->playChannelTimed(-1, c, 0, -1) : -1;
 }
 
 void SdlMixer::play(const Symbol& sound)
@@ -172,7 +175,7 @@ void SdlMixer::play(const Symbol& sound)
 void SdlMixer::stopAll()
 {
     if (open_) {
-        Mix_HaltChannel(-1);
+        mix_->haltChannel(-1);
     }
     voices_.clear();
 }

@@ -11,8 +11,11 @@ struct Mix_Chunk;
 
 namespace fg {
 
+struct MixerLibrary;
+
 // Plays the content's sounds through SDL_mixer: a sound's file, or a tone made for it. Without
-// an audio device it says so once and goes on silently, timing each sound by its length.
+// an audio device, or without SDL_mixer, it says so once and goes on silently, timing each sound
+// by its length.
 class SdlMixer final : public Mixer {
 public:
     explicit SdlMixer(std::filesystem::path contentDir);
@@ -44,6 +47,7 @@ private:
     [[nodiscard]] bool sounding(const Voice& v) const;
 
     std::filesystem::path contentDir_;
+    const MixerLibrary* mix_ = nullptr; // loaded when the device is first opened
     bool open_ = false;
     bool tried_ = false;
     bool subsystem_ = false;
