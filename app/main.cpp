@@ -148,7 +148,16 @@ int main(int argc, char** argv)
         options.textBoxes = textBoxes;
         options.benchFrames = benchFrames;
         options.frameStats = frameStats;
-        return fg::runWindow([&] { return checked(loading.get()); }, registry, options);
+        std::shared_ptr<const fg::Library> library;
+        const int code = fg::runWindow(
+            [&] {
+                library = checked(loading.get());
+                return library;
+            },
+            registry, options);
+        // Freeing the content symbol by symbol takes longer than the first frame takes to draw; the
+        // process's end hands its memory back at once.
+        std::exit(code);
     }
 #endif
     const auto library = checked(loadAppContent(content, registry));
