@@ -27,6 +27,13 @@ double roundedBoxDistance(double x, double y, double w, double h, double radius)
     return std::sqrt(cx * cx + cy * cy) - radius;
 }
 
+// Pixels this far from every edge of a box or further are its plain fill, and the rows and columns
+// just as far in repeat along it. The radius is the one cut to the box.
+int plainFrom(const RoundedBoxLook& look)
+{
+    return std::max(0, static_cast<int>(std::ceil(std::max(look.radius, look.lineWidth + 0.5) - 0.5)));
+}
+
 // A colour channel from 0 to 255, rounded; the values are never negative.
 std::uint32_t channel(double v)
 {
@@ -44,36 +51,48 @@ constexpr int kTile = 64;
 
 } // namespace
 
+std::uint32_t roundedBoxPixel(int i, int j, int w, int h, const RoundedBoxLook& look)
+{
+    const double radius = std::min({look.radius, w / 2.0, h / 2.0});
+    const Colour fill = look.fill;
+    const Colour line = look.line;
+    const double fa = fill.a / 255.0;
+    const double la = look.lineWidth > 0 ? line.a / 255.0 : 0.0;
+    const double d = roundedBoxDistance(i + 0.5, j + 0.5, w, h, radius);
+    const double outer = std::clamp(0.5 - d, 0.0, 1.0);
+    const double inner = std::clamp(0.5 - (d + look.lineWidth), 0.0, 1.0);
+    const double fillA = fa * outer;
+    const double lineA = la * (outer - inner);
+    const double a = lineA + fillA * (1 - lineA);
+    if (a <= 0) {
+        return 0;
+    }
+    auto mix = [&](std::uint8_t l, std::uint8_t f) { return channel((l * lineA + f * fillA * (1 - lineA)) / a); };
+    return channel(a * 255) << 24 | mix(line.r, fill.r) << 16 | mix(line.g, fill.g) << 8 | mix(line.b, fill.b);
+}
+
 SDL_Surface* paintRoundedBox(int w, int h, RoundedBoxLook look)
 {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (s == nullptr) {
         return nullptr;
     }
-    const double radius = std::min({look.radius, w / 2.0, h / 2.0});
-    const Colour fill = look.fill;
-    const Colour line = look.line;
-    const double fa = fill.a / 255.0;
-    const double la = look.lineWidth > 0 ? line.a / 255.0 : 0.0;
-    for (int j = 0; j < h; ++j) {
-        auto* row = reinterpret_cast<std::uint32_t*>(
+    look.radius = std::min({look.radius, w / 2.0, h / 2.0});
+    const int edge = plainFrom(look);
+    auto rowAt = [&](int j) {
+        return reinterpret_cast<std::uint32_t*>(
             static_cast<std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(j) * s->pitch);
+    };
+    // Between the edges every row repeats the first one past them, and within a row every pixel
+    // repeats the first one past the edge: only the corners and one line along each edge are worked out.
+    for (int j = 0; j < h; ++j) {
+        std::uint32_t* row = rowAt(j);
+        if (j > edge && j < h - edge) {
+            std::copy_n(rowAt(edge), w, row);
+            continue;
+        }
         for (int i = 0; i < w; ++i) {
-            const double d = roundedBoxDistance(i + 0.5, j + 0.5, w, h, radius);
-            const double outer = std::clamp(0.5 - d, 0.0, 1.0);
-            const double inner = std::clamp(0.5 - (d + look.lineWidth), 0.0, 1.0);
-            const double fillA = fa * outer;
-            const double lineA = la * (outer - inner);
-            const double a = lineA + fillA * (1 - lineA);
-            if (a <= 0) {
-                row[i] = 0;
-                continue;
-            }
-            auto mix = [&](std::uint8_t l, std::uint8_t f) {
-                return channel((l * lineA + f * fillA * (1 - lineA)) / a);
-            };
-            row[i] =
-                channel(a * 255) << 24 | mix(line.r, fill.r) << 16 | mix(line.g, fill.g) << 8 | mix(line.b, fill.b);
+            row[i] = i > edge && i < w - edge ? row[edge] : roundedBoxPixel(i, j, w, h, look);
         }
     }
     return s;
@@ -164,9 +183,7 @@ void RoundedBoxes::draw(const PixelRect& box, RoundedBoxLook look, const PixelRe
         return;
     }
     look.radius = std::min({look.radius, box.w / 2.0, box.h / 2.0});
-    // Pixels this far from every edge or further are the plain fill; between the edges the rows
-    // and columns repeat along the box.
-    const int edge = std::max(0, static_cast<int>(std::ceil(std::max(look.radius, look.lineWidth + 0.5) - 0.5)));
+    const int edge = plainFrom(look);
     const int pieceW = std::min(box.w, 2 * edge + kTile);
     const int pieceH = std::min(box.h, 2 * edge + kTile);
     spansOf(box.w, edge, pieceW, box.x, clip.x, clip.x + clip.w, xs_);

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -25,8 +26,11 @@ struct RoundedBoxLook {
     }
 };
 
-// Paints a whole w x h rounded box into a new ARGB surface, smoothed over one pixel; the radius is
-// cut to half the box's smaller side. Null when the surface cannot be made.
+// Pixel (i, j) of a w x h rounded box as ARGB, smoothed over one pixel; the radius is cut to half
+// the box's smaller side.
+std::uint32_t roundedBoxPixel(int i, int j, int w, int h, const RoundedBoxLook& look);
+
+// Paints a whole w x h rounded box into a new ARGB surface; null when the surface cannot be made.
 SDL_Surface* paintRoundedBox(int w, int h, RoundedBoxLook look);
 
 // Draws rounded boxes as a nine-slice of one small texture for each look: the corners as painted,

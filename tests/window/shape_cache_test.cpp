@@ -1,4 +1,4 @@
-// Rounded boxes drawn from their small pieces, held pixel by pixel against the same box painted
+// Rounded boxes drawn from their small pieces, held pixel by pixel against the same box worked out
 // whole, on SDL's software renderer drawing into a picture in memory.
 #include "platform/sdl/shape_cache.hpp"
 
@@ -99,8 +99,17 @@ TEST(RoundedBoxes, DrawPixelForPixelWhatTheWholeBoxPaints)
 
         Canvas whole;
         whole.clipTo(c.clip);
-        std::unique_ptr<SDL_Surface, SurfaceDeleter> painted(paintRoundedBox(c.box.w, c.box.h, c.look));
+        // The whole box worked out pixel by pixel, each on its own.
+        std::unique_ptr<SDL_Surface, SurfaceDeleter> painted(
+            SDL_CreateRGBSurfaceWithFormat(0, c.box.w, c.box.h, 32, SDL_PIXELFORMAT_ARGB8888));
         ASSERT_NE(painted, nullptr);
+        for (int y = 0; y < c.box.h; ++y) {
+            auto* row =
+                reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(painted->pixels) + y * painted->pitch);
+            for (int x = 0; x < c.box.w; ++x) {
+                row[x] = roundedBoxPixel(x, y, c.box.w, c.box.h, c.look);
+            }
+        }
         std::unique_ptr<SDL_Texture, TextureDeleter> t(
             SDL_CreateTextureFromSurface(whole.renderer.get(), painted.get()));
         SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
