@@ -33,7 +33,47 @@ std::string number(double v)
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.1f", v);
     std::string s = buf;
-    return s.size() > 2 && s.compare(s.size() - 2, 2, ".0") == 0 ? s.substr(0, s.size() - 2) : s;
+    if (s.size() > 2 && s.compare(s.size() - 2, 2, ".0") == 0) {
+        s.resize(s.size() - 2);
+    }
+    return s;
+}
+
+// The start of a text, enough to find it by.
+std::string excerpt(const std::string& text)
+{
+    constexpr std::size_t kMost = 40;
+    std::string s = text.substr(0, text.find('\n'));
+    if (s.size() > kMost) {
+        std::size_t cut = kMost;
+        while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xc0) == 0x80) {
+            --cut;
+        }
+        s = s.substr(0, cut);
+        while (!s.empty() && s.back() == ' ') {
+            s.pop_back();
+        }
+        s += "...";
+    } else if (s.size() < text.size()) {
+        s += "...";
+    }
+    return '"' + s + '"';
+}
+
+// How a laid-out text runs over its own box, in a few words; empty when it fits.
+std::string overflow(const TextLayout& layout, const Symbol& text)
+{
+    std::string what;
+    const double wide = layout.widestLine();
+    if (text.width > 0 && wide > text.width + kSlack) {
+        what = "a line " + number(wide) + " wide in a box " + number(text.width) + " wide";
+    }
+    if (text.height > 0 && layout.height() > text.height + kSlack) {
+        const std::size_t n = layout.lines.size();
+        what += (what.empty() ? "" : ", ") + std::to_string(n) + (n == 1 ? " line " : " lines ") +
+            number(layout.height()) + " high in a box " + number(text.height) + " high";
+    }
+    return what.empty() ? what : excerpt(text.text) + " runs over its box: " + what;
 }
 
 // A graphic placed in a clip or drawn as a layer of a button look, with the frames it shows on.

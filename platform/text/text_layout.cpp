@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 namespace fg {
@@ -168,38 +167,6 @@ private:
     std::vector<Char> chars_;
 };
 
-std::string number(double v)
-{
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.1f", v);
-    std::string s = buf;
-    if (s.size() > 2 && s.compare(s.size() - 2, 2, ".0") == 0) {
-        s.resize(s.size() - 2);
-    }
-    return s;
-}
-
-// The start of a text, enough to find it by.
-std::string excerpt(const std::string& text)
-{
-    constexpr std::size_t kMost = 40;
-    std::string s = text.substr(0, text.find('\n'));
-    if (s.size() > kMost) {
-        std::size_t cut = kMost;
-        while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xc0) == 0x80) {
-            --cut;
-        }
-        s = s.substr(0, cut);
-        while (!s.empty() && s.back() == ' ') {
-            s.pop_back();
-        }
-        s += "...";
-    } else if (s.size() < text.size()) {
-        s += "...";
-    }
-    return '"' + s + '"';
-}
-
 } // namespace
 
 double TextLayout::widestLine() const
@@ -233,23 +200,6 @@ TextLayout layoutText(Fonts& fonts, std::string_view text, const TextStyle& styl
 TextLayout layoutText(Fonts& fonts, const Symbol& text)
 {
     return layoutText(fonts, text.text, {text.size, text.bold, text.width, text.align});
-}
-
-std::string overflow(const TextLayout& layout, const Symbol& text)
-{
-    // Far below a pixel at any size the window is drawn at: sums of advances need no more room.
-    constexpr double kSlack = 0.01;
-    std::string what;
-    const double wide = layout.widestLine();
-    if (text.width > 0 && wide > text.width + kSlack) {
-        what = "a line " + number(wide) + " wide in a box " + number(text.width) + " wide";
-    }
-    if (text.height > 0 && layout.height() > text.height + kSlack) {
-        const std::size_t n = layout.lines.size();
-        what += (what.empty() ? "" : ", ") + std::to_string(n) + (n == 1 ? " line " : " lines ") +
-            number(layout.height()) + " high in a box " + number(text.height) + " high";
-    }
-    return what.empty() ? what : excerpt(text.text) + " runs over its box: " + what;
 }
 
 } // namespace fg

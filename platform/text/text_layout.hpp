@@ -49,7 +49,4 @@ struct TextStyle {
 TextLayout layoutText(Fonts& fonts, std::string_view text, const TextStyle& style);
 TextLayout layoutText(Fonts& fonts, const Symbol& text);
 
-// How a laid-out text runs over its box, in a few words; empty when it fits.
-std::string overflow(const TextLayout& layout, const Symbol& text);
-
 } // namespace fg
