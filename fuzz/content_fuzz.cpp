@@ -11,6 +11,7 @@
 #include "platform/sound/mixer.hpp"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -49,6 +50,22 @@ bool oneLine(const std::string& s)
     return !s.empty() && s.find_first_of("\r\n") == std::string::npos;
 }
 
+// A problem line with its control characters shown as \xNN, for the report of a broken promise.
+std::string escaped(const std::string& s)
+{
+    std::string out;
+    for (const char c : s) {
+        if (static_cast<unsigned char>(c) < 0x20) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02x", static_cast<unsigned>(static_cast<unsigned char>(c)));
+            out += buf;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -63,7 +80,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fg::LoadResult result = fg::loadContent(dir, appRegistry().needs());
     FG_FUZZ_CHECK((result.library == nullptr) == !result.problems.empty(), "a library loads whole or not at all");
     for (const auto& p : result.problems) {
-        FG_FUZZ_CHECK(oneLine(p.file) && oneLine(p.what) && oneLine(p.line()), "each problem is one line");
+        const bool ok = oneLine(p.file) && oneLine(p.what) && oneLine(p.line());
+        if (!ok) {
+            std::fprintf(stderr, "problem: %s\n", escaped(p.line()).c_str());
+        }
+        FG_FUZZ_CHECK(ok, "each problem is one line");
     }
     if (result.library == nullptr) {
         return 0;

@@ -2,8 +2,9 @@
 """Seeds for the fuzz targets that the shipped files give, written to OUT:
   OUT/content/  content folders packed as fuzz/folder_archive.hpp reads them: each test fixture as it is and
                 without its classes, and small pieces of the shipped content, each a clip with what it places
+  OUT/driver/   the start of the tour of every screen (bench/tour.txt), at a few lengths
   driver.dict   in OUT: the driver's command words and every instance name of the shipped content as //NAME
-The JSON target reads content/ itself, and the driver target's seeds are its committed cases."""
+The JSON target reads content/ itself."""
 import json
 import pathlib
 import sys
@@ -14,6 +15,7 @@ COMMANDS = ["screen", "click", "pos", "press", "move", "release", "tick", "key",
 PIECES = 24  # pieces of the shipped content
 PIECE_FILES = 30  # at most this many symbols in one piece
 SEED_FILE_BYTES = 4096  # larger files (the window fixtures' pictures) stay out of the seeds
+TOUR_LINES = (20, 40, 80)  # the driver target ticks at most 1000 frames an input: about 40 steps of the tour
 
 
 def pack(files):
@@ -73,6 +75,12 @@ def shipped_seeds(out):
         (out / f"shipped-{root}").write_bytes(pack(entries))
 
 
+def driver_seeds(out):
+    tour = (ROOT / "bench" / "tour.txt").read_text().splitlines()
+    for lines in TOUR_LINES:
+        (out / f"tour-{lines}").write_text("\n".join(tour[:lines]) + "\n")
+
+
 def driver_dict(path):
     names = set()
     for p in (ROOT / "content" / "library").glob("*.json"):
@@ -83,9 +91,11 @@ def driver_dict(path):
 
 def main():
     out = pathlib.Path(sys.argv[1])
-    (out / "content").mkdir(parents=True, exist_ok=True)
+    for kind in ("content", "driver"):
+        (out / kind).mkdir(parents=True, exist_ok=True)
     fixture_seeds(out / "content")
     shipped_seeds(out / "content")
+    driver_seeds(out / "driver")
     driver_dict(out / "driver.dict")
 
 
