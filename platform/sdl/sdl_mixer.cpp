@@ -107,7 +107,7 @@ bool SdlMixer::open()
             subsystem_ = true;
         }
     }
-    if (subsystem_) {
+    if (subsystem_ && mix_ != nullptr) {
         mix_->allocateChannels(kChannels);
         open_ = true;
     } else {
