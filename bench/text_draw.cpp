@@ -76,7 +76,7 @@ public:
     {
         fg::collectDrawList(stage_, items_);
         if (textsOnly) {
-            std::erase_if(items_, [](const fg::DrawItem& i) { return i.symbol->kind != fg::SymbolKind::Text; });
+            std::erase_if(items_, [](const fg::DrawItem& i) { return i.symbol->kind() != fg::SymbolKind::Text; });
         }
         const auto start = std::chrono::steady_clock::now();
         renderer_->draw(items_, library()->stage().background);
@@ -152,8 +152,8 @@ void BM_TourOfEveryScreen(benchmark::State& state)
         Scene scene(static_cast<double>(state.range(0)) / 100);
         double worst = 0;
         int frames = 0;
-        for (int frame = 1; frame <= root.frames; ++frame) {
-            if (root.frameLabel(frame).empty()) {
+        for (int frame = 1; frame <= root.clip().frames; ++frame) {
+            if (root.clip().frameLabel(frame).empty()) {
                 continue;
             }
             scene.stage().root().gotoAndStop(frame);

@@ -41,7 +41,7 @@ const std::set<std::string> kSilentScreens = [] {
 std::vector<std::string> allScreens()
 {
     std::vector<std::string> screens = {"1"};
-    for (const auto& [label, frame] : appContent()->root().labels) {
+    for (const auto& [label, frame] : appContent()->root().clip().labels) {
         screens.push_back(label);
     }
     return screens;
@@ -50,14 +50,14 @@ std::vector<std::string> allScreens()
 TEST(Screens, TheRootHasItsScreensOnTheirFrames)
 {
     const Symbol& root = appContent()->root();
-    EXPECT_EQ(root.frames, 446);
-    EXPECT_EQ(root.labels.size(), 190U);
+    EXPECT_EQ(root.clip().frames, 446);
+    EXPECT_EQ(root.clip().labels.size(), 190U);
     const std::vector<std::pair<std::string, int>> some = {{"StartMenu2", 3}, {"FieldGuideMenu", 9}, {"BirdMenuB", 30},
         {"HawkMenu", 203}, {"Osprey", 204}, {"Short-Ear", 217}, {"Swainson'sThrush", 250}, {"SalmonMenu", 299},
         {"BullTrout", 302}, {"MitigationMenu", 359}, {"LLB1", 364}, {"LFR1", 370}, {"TovashPronounce2", 384},
         {"Observation", 421}, {"Fun", 446}};
     for (const auto& [label, frame] : some) {
-        EXPECT_EQ(root.labelFrame(label), frame) << label;
+        EXPECT_EQ(root.clip().labelFrame(label), frame) << label;
     }
 }
 

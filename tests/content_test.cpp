@@ -61,9 +61,10 @@ TEST(Content, GoodContentLoadsEveryField)
     EXPECT_EQ(lib.stage().background.a, 255);
     EXPECT_EQ(&lib.root(), lib.find("Main"));
 
-    const Symbol& main = *lib.find("Main");
-    EXPECT_EQ(main.kind, SymbolKind::Clip);
-    EXPECT_EQ(main.className, "Menu");
+    const Symbol& mainSymbol = *lib.find("Main");
+    EXPECT_EQ(mainSymbol.kind(), SymbolKind::Clip);
+    EXPECT_EQ(mainSymbol.className, "Menu");
+    const ClipDef& main = mainSymbol.clip();
     EXPECT_EQ(main.frames, 3);
     EXPECT_EQ(main.labelFrame("Open"), 2);
     EXPECT_EQ(main.frameLabel(1), "Start");
@@ -88,47 +89,47 @@ TEST(Content, GoodContentLoadsEveryField)
     EXPECT_EQ(main.frameSounds[0].frame, 2);
     EXPECT_EQ(main.frameSounds[0].sound, lib.find("Call"));
 
-    const Symbol& notes = *lib.find("Notes");
+    const ClipDef& notes = lib.find("Notes")->clip();
     ASSERT_TRUE(notes.mask.has_value());
     EXPECT_EQ(notes.mask->w, 480);
     EXPECT_EQ(notes.mask->h, 300);
     EXPECT_EQ(notes.frames, 1);
 
-    const Symbol& button = *lib.find("ExitBtn");
+    const ButtonDef& button = lib.find("ExitBtn")->button();
     EXPECT_EQ(button.looks[0].size(), 2U);
     EXPECT_EQ(button.looks[0][1].symbol, lib.find("Caption"));
     EXPECT_EQ(button.looks[0][1].x, 10);
     EXPECT_EQ(button.looks[2][0].symbol, lib.find("FaceDown"));
     EXPECT_EQ(button.hit.w, 120);
     EXPECT_EQ(button.sound, lib.find("Click"));
-    const Symbol& plain = *lib.find("Plain");
+    const ButtonDef& plain = lib.find("Plain")->button();
     EXPECT_EQ(plain.hit.x, 5) << "without 'hit', the up look's bounds";
     EXPECT_EQ(plain.hit.w, 100);
     EXPECT_EQ(plain.sound, nullptr);
 
-    const Symbol& face = *lib.find("Face");
+    const ShapeDef& face = lib.find("Face")->shape();
     EXPECT_EQ(face.width, 120);
     EXPECT_EQ(face.fill.b, 0x77);
     EXPECT_EQ(face.lineWidth, 2);
     EXPECT_EQ(face.corner, 6);
-    EXPECT_EQ(lib.find("FaceDown")->fill.a, 0xcc);
-    EXPECT_EQ(lib.find("FaceDown")->lineWidth, 0);
+    EXPECT_EQ(lib.find("FaceDown")->shape().fill.a, 0xcc);
+    EXPECT_EQ(lib.find("FaceDown")->shape().lineWidth, 0);
 
-    const Symbol& caption = *lib.find("Caption");
+    const TextDef& caption = lib.find("Caption")->text();
     EXPECT_EQ(caption.text, "Exit");
     EXPECT_EQ(caption.size, 18);
     EXPECT_EQ(caption.colour.g, 255);
     EXPECT_EQ(caption.align, TextAlign::Center);
     EXPECT_TRUE(caption.bold);
-    const Symbol& long_text = *lib.find("NotesText");
+    const TextDef& long_text = lib.find("NotesText")->text();
     EXPECT_EQ(long_text.size, 16);
     EXPECT_EQ(long_text.align, TextAlign::Left);
     EXPECT_EQ(long_text.colour.a, 255);
 
-    EXPECT_EQ(lib.find("Photo")->path, "images/photo.png");
-    EXPECT_EQ(lib.find("Call")->path, "sounds/call.wav");
-    EXPECT_EQ(lib.find("Call")->length, 1.5);
-    EXPECT_EQ(lib.find("Click")->tone, 660);
+    EXPECT_EQ(lib.find("Photo")->image().path, "images/photo.png");
+    EXPECT_EQ(lib.find("Call")->sound().path, "sounds/call.wav");
+    EXPECT_EQ(lib.find("Call")->sound().length, 1.5);
+    EXPECT_EQ(lib.find("Click")->sound().tone, 660);
 }
 
 // Broken copies are made in memory where the system has a memory file system: some rows write thousands of files.
@@ -418,7 +419,7 @@ TEST(Content, LinksThatStayInsideTheFolderAreFollowed)
     const auto r = loadContent(copy.path(), needs());
     ASSERT_TRUE(r.problems.empty()) << lines(r).front();
     ASSERT_NE(r.library->find("Alias"), nullptr) << "a symbol is named by its file, not by where the link goes";
-    EXPECT_EQ(r.library->find("Alias")->width, 120);
+    EXPECT_EQ(r.library->find("Alias")->shape().width, 120);
 }
 
 // File modes do not bind root: as root, the check runs in a child as the unprivileged user 'nobody'.

@@ -254,10 +254,10 @@ TEST(MammalPages, EveryPageInTheContentHasItsRowsFramesAndTextsThatFitItsBounds)
         const Symbol* page = appContent()->find(row.pageClass);
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->className, row.pageClass);
-        EXPECT_EQ(page->frames, row.frames);
-        EXPECT_EQ(page->labelFrame("CoyoteStatus"), 3);
+        EXPECT_EQ(page->clip().frames, row.frames);
+        EXPECT_EQ(page->clip().labelFrame("CoyoteStatus"), 3);
         if (row.frames == 4) {
-            EXPECT_EQ(page->labelFrame(row.trackLabel), 4);
+            EXPECT_EQ(page->clip().labelFrame(row.trackLabel), 4);
         }
 
         App app;

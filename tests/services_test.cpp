@@ -26,9 +26,7 @@ Symbol sound(const char* name, double length)
 {
     Symbol s;
     s.name = name;
-    s.kind = SymbolKind::Sound;
-    s.tone = 440;
-    s.length = length;
+    s.def = SoundDef{"", 440, length};
     return s;
 }
 

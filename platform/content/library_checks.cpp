@@ -53,9 +53,9 @@ const Symbol* LibraryChecks::lookUp(
         problems_.push_back({file, item, "unknown symbol '" + name + "'"});
         return nullptr;
     }
-    if ((kinds & kindBit(target->kind)) == 0) {
+    if ((kinds & kindBit(target->kind())) == 0) {
         problems_.push_back(
-            {file, item, "symbol '" + name + "' is a " + kindName(target->kind) + ", expected " + kindsText(kinds)});
+            {file, item, "symbol '" + name + "' is a " + kindName(target->kind()) + ", expected " + kindsText(kinds)});
         return nullptr;
     }
     return target;
@@ -67,20 +67,24 @@ void LibraryChecks::resolve()
     constexpr unsigned soundKind = kindBit(SymbolKind::Sound);
     for (auto& [name, sym] : symbols_) {
         Symbol& s = *sym;
-        for (auto& p : s.placements) {
-            const std::string item =
-                "placement " + std::to_string(p.index + 1) + (p.name.empty() ? "" : " '" + p.name + "'");
-            p.symbol = lookUp(s.file, item, p.symbolName, kAnyDisplayKind);
+        if (s.kind() == SymbolKind::Clip) {
+            ClipDef& c = s.clip();
+            for (auto& p : c.placements) {
+                const std::string item =
+                    "placement " + std::to_string(p.index + 1) + (p.name.empty() ? "" : " '" + p.name + "'");
+                p.symbol = lookUp(s.file, item, p.symbolName, kAnyDisplayKind);
+            }
+            for (auto& fsnd : c.frameSounds) {
+                fsnd.sound = lookUp(s.file, "sound on frame " + std::to_string(fsnd.frame), fsnd.soundName, soundKind);
+            }
         }
-        for (auto& fsnd : s.frameSounds) {
-            fsnd.sound = lookUp(s.file, "sound on frame " + std::to_string(fsnd.frame), fsnd.soundName, soundKind);
-        }
-        if (s.kind == SymbolKind::Button) {
+        if (s.kind() == SymbolKind::Button) {
+            ButtonDef& b = s.button();
             static const char* names[3] = {"up", "over", "down"};
             Rect upBounds;
             for (std::size_t i = 0; i < 3; ++i) {
                 int index = 0;
-                for (auto& layer : s.looks[i]) {
+                for (auto& layer : b.looks[i]) {
                     const std::string item = std::string(names[i]) + " layer " + std::to_string(++index);
                     layer.symbol = lookUp(s.file, item, layer.symbolName, lookKinds);
                     if (i == 0 && layer.symbol != nullptr) {
@@ -88,15 +92,15 @@ void LibraryChecks::resolve()
                     }
                 }
             }
-            if (s.hit.empty()) {
-                s.hit = upBounds;
-                if (s.hit.empty()) {
+            if (b.hit.empty()) {
+                b.hit = upBounds;
+                if (b.hit.empty()) {
                     problems_.push_back(
                         {s.file, "hit", "the button has no hit area: give 'hit' or an up look with a size"});
                 }
             }
-            if (!s.soundName.empty()) {
-                s.sound = lookUp(s.file, "sound", s.soundName, soundKind);
+            if (!b.soundName.empty()) {
+                b.sound = lookUp(s.file, "sound", b.soundName, soundKind);
             }
         }
     }
@@ -113,21 +117,21 @@ void LibraryChecks::checkCycles()
     state.reserve(symbols_.size());
     std::vector<Walk> path;
     for (const auto& [name, sym] : symbols_) {
-        if (sym->kind != SymbolKind::Clip || state[sym.get()] != Unseen) {
+        if (sym->kind() != SymbolKind::Clip || state[sym.get()] != Unseen) {
             continue;
         }
         state[sym.get()] = OnPath;
         path.push_back({sym.get()});
         while (!path.empty()) {
             Walk& w = path.back();
-            if (w.next == w.clip->placements.size()) {
+            if (w.next == w.clip->clip().placements.size()) {
                 state[w.clip] = Done;
                 path.pop_back();
                 continue;
             }
-            const Placement& p = w.clip->placements[w.next++];
+            const Placement& p = w.clip->clip().placements[w.next++];
             const Symbol* t = p.symbol;
-            if (t == nullptr || t->kind != SymbolKind::Clip || state[t] == Done) {
+            if (t == nullptr || t->kind() != SymbolKind::Clip || state[t] == Done) {
                 continue;
             }
             if (state[t] == OnPath) {
@@ -152,8 +156,8 @@ std::uint64_t LibraryChecks::objectsAtOnce(
 {
     // Each placement adds its objects on its first frame and takes them away after its last.
     events_.clear();
-    for (const auto& p : clip.placements) {
-        const std::uint64_t n = p.symbol->kind == SymbolKind::Clip ? measures.at(p.symbol).objects : 1;
+    for (const auto& p : clip.clip().placements) {
+        const std::uint64_t n = p.symbol->kind() == SymbolKind::Clip ? measures.at(p.symbol).objects : 1;
         events_.push_back({p.first, static_cast<std::int64_t>(n)});
         events_.push_back({p.last + 1, -static_cast<std::int64_t>(n)});
     }
@@ -173,23 +177,23 @@ void LibraryChecks::checkNesting()
     measures.reserve(symbols_.size());
     std::vector<Walk> path;
     for (const auto& [name, sym] : symbols_) {
-        if (sym->kind != SymbolKind::Clip || measures[sym.get()].done) {
+        if (sym->kind() != SymbolKind::Clip || measures[sym.get()].done) {
             continue;
         }
         path.push_back({sym.get()});
         while (!path.empty()) {
             Walk& w = path.back();
-            if (w.next < w.clip->placements.size()) {
-                const Symbol* t = w.clip->placements[w.next++].symbol;
-                if (t->kind == SymbolKind::Clip && !measures[t].done) {
+            if (w.next < w.clip->clip().placements.size()) {
+                const Symbol* t = w.clip->clip().placements[w.next++].symbol;
+                if (t->kind() == SymbolKind::Clip && !measures[t].done) {
                     path.push_back({t});
                 }
                 continue;
             }
             // Every clip it places is measured: now it can be.
             Measure m;
-            for (const auto& p : w.clip->placements) {
-                if (p.symbol->kind == SymbolKind::Clip) {
+            for (const auto& p : w.clip->clip().placements) {
+                if (p.symbol->kind() == SymbolKind::Clip) {
                     m.depth = std::max(m.depth, measures.at(p.symbol).depth);
                 }
             }
@@ -205,7 +209,7 @@ void LibraryChecks::checkNesting()
     std::unordered_map<const Symbol*, bool> inside;
     for (const auto& [clip, m] : measures) {
         if (over(m)) {
-            for (const auto& p : clip->placements) {
+            for (const auto& p : clip->clip().placements) {
                 inside[p.symbol] = true;
             }
         }
@@ -231,7 +235,7 @@ void LibraryChecks::checkNesting()
 
 const Placement* LibraryChecks::placedOn(const Symbol& s, const std::string& name, int frame)
 {
-    for (const auto& p : s.placements) {
+    for (const auto& p : s.clip().placements) {
         if (p.name == name && p.spans(frame)) {
             return &p;
         }
@@ -243,7 +247,7 @@ void LibraryChecks::checkNeeds()
 {
     for (const auto& [name, sym] : symbols_) {
         const Symbol& s = *sym;
-        if (s.kind != SymbolKind::Clip || s.className.empty()) {
+        if (s.kind() != SymbolKind::Clip || s.className.empty()) {
             continue;
         }
         auto it = needs_.find(s.className);
@@ -252,14 +256,14 @@ void LibraryChecks::checkNeeds()
             continue;
         }
         const ClassNeeds& needs = it->second;
-        if (s.frames < needs.minFrames) {
+        if (s.clip().frames < needs.minFrames) {
             problems_.push_back({s.file, "frames",
                 "class " + s.className + " needs at least " + std::to_string(needs.minFrames) + " frames, has " +
-                    std::to_string(s.frames)});
+                    std::to_string(s.clip().frames)});
             continue;
         }
         for (const auto& l : needs.labels) {
-            const int at = s.labelFrame(l.label);
+            const int at = s.clip().labelFrame(l.label);
             if (at == 0) {
                 problems_.push_back(
                     {s.file, "label \"" + l.label + "\"", "missing (class " + s.className + " uses it)"});
@@ -280,7 +284,7 @@ void LibraryChecks::checkObject(const Symbol& s, const NeededObject& o)
     int frame = o.frame;
     std::string where = "frame " + std::to_string(frame);
     if (!o.frameLabel.empty()) {
-        frame = s.labelFrame(o.frameLabel);
+        frame = s.clip().labelFrame(o.frameLabel);
         where = "frame \"" + o.frameLabel + "\"";
         if (frame == 0) {
             return; // the missing label is reported once, by the label check
@@ -293,16 +297,16 @@ void LibraryChecks::checkObject(const Symbol& s, const NeededObject& o)
         const std::size_t slash = o.path.find('/', start);
         const std::string part = o.path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         sofar += (sofar.empty() ? "" : "/") + part;
-        const Placement* p = holder->kind == SymbolKind::Clip ? placedOn(*holder, part, frame) : nullptr;
+        const Placement* p = holder->kind() == SymbolKind::Clip ? placedOn(*holder, part, frame) : nullptr;
         if (p == nullptr || p->symbol == nullptr) {
             problems_.push_back(
                 {s.file, where + " '" + sofar + "'", "missing named object (class " + s.className + " uses it)"});
             return;
         }
         if (slash == std::string::npos) {
-            if ((o.kinds & kindBit(p->symbol->kind)) == 0) {
+            if ((o.kinds & kindBit(p->symbol->kind())) == 0) {
                 problems_.push_back({s.file, where + " '" + sofar + "'",
-                    std::string("is a ") + kindName(p->symbol->kind) + ", class " + s.className + " needs a " +
+                    std::string("is a ") + kindName(p->symbol->kind()) + ", class " + s.className + " needs a " +
                         kindsText(o.kinds)});
             }
             return;

@@ -41,7 +41,7 @@ const char* kindName(SymbolKind kind)
     return "?";
 }
 
-const std::string& Symbol::frameLabel(int frame) const
+const std::string& ClipDef::frameLabel(int frame) const
 {
     static const std::string none;
     auto it = frameLabels.find(frame);
@@ -50,10 +50,15 @@ const std::string& Symbol::frameLabel(int frame) const
 
 Rect Symbol::bounds() const
 {
-    if (kind == SymbolKind::Button) {
-        return hit;
-    }
-    return {0, 0, width, height};
+    struct Bounds {
+        Rect operator()(const ButtonDef& b) const { return b.hit; }
+        Rect operator()(const ShapeDef& d) const { return {0, 0, d.width, d.height}; }
+        Rect operator()(const TextDef& d) const { return {0, 0, d.width, d.height}; }
+        Rect operator()(const ImageDef& d) const { return {0, 0, d.width, d.height}; }
+        Rect operator()(const ClipDef&) const { return {}; }
+        Rect operator()(const SoundDef&) const { return {}; }
+    };
+    return std::visit(Bounds{}, def);
 }
 
 } // namespace fg

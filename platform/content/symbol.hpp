@@ -5,6 +5,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 namespace fg {
@@ -57,14 +59,8 @@ struct FrameSound {
 
 enum class TextAlign { Left, Center, Right };
 
-// An immutable definition loaded from content, shared by every instance made from it.
-struct Symbol {
-    std::string name;
-    std::string file; // the content file it came from, for messages
-    SymbolKind kind = SymbolKind::Clip;
-    std::string className;
-
-    // clip
+// A timeline: frames, labels, and the objects it places.
+struct ClipDef {
     int frames = 1;
     std::map<std::string, int, std::less<>> labels;
     std::map<int, std::string> frameLabels; // the labelled frames only: a clip may have many frames
@@ -72,40 +68,72 @@ struct Symbol {
     std::vector<Placement> placements;
     std::vector<FrameSound> frameSounds;
 
-    // button: looks for up, over and down, hit area, press sound
-    std::array<std::vector<Layer>, 3> looks;
-    Rect hit;
-    std::string soundName;
-    const Symbol* sound = nullptr;
-
-    // shape, text, image: their box
-    double width = 0, height = 0;
-    Colour fill{0, 0, 0, 0};
-    Colour line{0, 0, 0, 0};
-    double lineWidth = 0;
-    double corner = 0;
-
-    // text
-    std::string text;
-    double size = 16;
-    Colour colour{0, 0, 0, 255};
-    TextAlign align = TextAlign::Left;
-    bool bold = false;
-
-    // image and sound files, relative to the content folder
-    std::string path;
-
-    // sound
-    double tone = 0; // Hz; 0 with a file
-    double length = 0; // seconds
-
     [[nodiscard]] int labelFrame(std::string_view label) const
     {
         auto it = labels.find(label);
         return it == labels.end() ? 0 : it->second;
     }
     [[nodiscard]] const std::string& frameLabel(int frame) const;
-    // Local bounds of a graphic, or of a button's hit area.
+};
+
+// Looks for up, over and down, the hit area, and the press sound.
+struct ButtonDef {
+    std::array<std::vector<Layer>, 3> looks;
+    Rect hit;
+    std::string soundName;
+    const Symbol* sound = nullptr;
+};
+
+struct ShapeDef {
+    double width = 0, height = 0;
+    Colour fill{0, 0, 0, 0};
+    Colour line{0, 0, 0, 0};
+    double lineWidth = 0;
+    double corner = 0;
+};
+
+struct TextDef {
+    double width = 0, height = 0;
+    std::string text;
+    double size = 16;
+    Colour colour{0, 0, 0, 255};
+    TextAlign align = TextAlign::Left;
+    bool bold = false;
+};
+
+struct ImageDef {
+    double width = 0, height = 0;
+    std::string path; // relative to the content folder
+};
+
+struct SoundDef {
+    std::string path; // relative to the content folder; empty for a tone
+    double tone = 0; // Hz; 0 with a file
+    double length = 0; // seconds
+};
+
+// An immutable definition loaded from content, shared by every instance made from it: what every symbol has,
+// and the definition of its kind.
+struct Symbol {
+    std::string name;
+    std::string file; // the content file it came from, for messages
+    std::string className; // a clip's behaviour, if any
+    // In the order of SymbolKind.
+    std::variant<ClipDef, ButtonDef, ShapeDef, TextDef, ImageDef, SoundDef> def;
+
+    [[nodiscard]] SymbolKind kind() const { return static_cast<SymbolKind>(def.index()); }
+
+    // The definition of the symbol's kind; asking for another kind is a fault of the caller.
+    [[nodiscard]] const ClipDef& clip() const { return std::get<ClipDef>(def); }
+    [[nodiscard]] const ButtonDef& button() const { return std::get<ButtonDef>(def); }
+    [[nodiscard]] const ShapeDef& shape() const { return std::get<ShapeDef>(def); }
+    [[nodiscard]] const TextDef& text() const { return std::get<TextDef>(def); }
+    [[nodiscard]] const ImageDef& image() const { return std::get<ImageDef>(def); }
+    [[nodiscard]] const SoundDef& sound() const { return std::get<SoundDef>(def); }
+    ClipDef& clip() { return std::get<ClipDef>(def); }
+    ButtonDef& button() { return std::get<ButtonDef>(def); }
+
+    // Local bounds of a graphic, or of a button's hit area; empty for a clip or a sound.
     [[nodiscard]] Rect bounds() const;
 };
 

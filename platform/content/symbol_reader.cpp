@@ -16,6 +16,41 @@ namespace {
 
 constexpr int kMaxFrames = 100000;
 
+template <class Box> void readBox(Box& d, FieldReader& f)
+{
+    d.width = f.number("width", 0, kMaxCoord, true).value_or(0);
+    d.height = f.number("height", 0, kMaxCoord, true).value_or(0);
+}
+
+void readShape(ShapeDef& d, FieldReader& f)
+{
+    readBox(d, f);
+    d.fill = f.colour("fill").value_or(d.fill);
+    d.line = f.colour("line").value_or(d.line);
+    d.lineWidth = f.number("lineWidth", 0, 100, false).value_or(d.line.a > 0 ? 1 : 0);
+    d.corner = f.number("corner", 0, 1000, false).value_or(0);
+}
+
+void readText(TextDef& d, FieldReader& f)
+{
+    readBox(d, f);
+    d.text = f.string("text", true).value_or("");
+    d.size = f.number("size", 1, 500, false).value_or(16);
+    d.colour = f.colour("colour").value_or(d.colour);
+    d.bold = f.boolean("bold").value_or(false);
+    if (auto a = f.string("align", false)) {
+        if (*a == "left") {
+            d.align = TextAlign::Left;
+        } else if (*a == "center") {
+            d.align = TextAlign::Center;
+        } else if (*a == "right") {
+            d.align = TextAlign::Right;
+        } else {
+            f.problem("field 'align' must be left, center or right, not \"" + *a + "\"");
+        }
+    }
+}
+
 } // namespace
 
 std::unique_ptr<Symbol> SymbolReader::read(const std::filesystem::path& path, const std::string& fileName)
@@ -45,20 +80,19 @@ std::unique_ptr<Symbol> SymbolReader::read(const std::filesystem::path& path, co
         f.problem("unknown kind '" + *kind + "'");
         return nullptr;
     }
-    sym->kind = k->second;
-    switch (sym->kind) {
-    case SymbolKind::Clip: readClip(*sym, f); break;
-    case SymbolKind::Button: readButton(*sym, f); break;
-    case SymbolKind::Shape: readShape(*sym, f); break;
-    case SymbolKind::Text: readText(*sym, f); break;
-    case SymbolKind::Image: readImage(*sym, f); break;
-    case SymbolKind::Sound: readSound(*sym, f); break;
+    switch (k->second) {
+    case SymbolKind::Clip: readClip(*sym, sym->def.emplace<ClipDef>(), f); break;
+    case SymbolKind::Button: readButton(file, sym->def.emplace<ButtonDef>(), f); break;
+    case SymbolKind::Shape: readShape(sym->def.emplace<ShapeDef>(), f); break;
+    case SymbolKind::Text: readText(sym->def.emplace<TextDef>(), f); break;
+    case SymbolKind::Image: readImage(sym->def.emplace<ImageDef>(), f); break;
+    case SymbolKind::Sound: readSound(sym->def.emplace<SoundDef>(), f); break;
     }
     f.rejectUnknown();
     return sym;
 }
 
-void SymbolReader::readClip(Symbol& s, FieldReader& f)
+void SymbolReader::readClip(Symbol& s, ClipDef& c, FieldReader& f)
 {
     s.className = f.string("class", false).value_or("");
     const auto frames = f.integer("frames", 1, kMaxFrames, false);
@@ -69,8 +103,8 @@ void SymbolReader::readClip(Symbol& s, FieldReader& f)
         }
         return;
     }
-    s.frames = frames.value_or(1);
-    s.mask = f.rect("mask");
+    c.frames = frames.value_or(1);
+    c.mask = f.rect("mask");
     if (const Value* labels = f.object("labels")) {
         for (const auto& [label, value] : labels->object()) {
             const std::string item = "label \"" + label + "\"";
@@ -79,27 +113,27 @@ void SymbolReader::readClip(Symbol& s, FieldReader& f)
                 continue;
             }
             const auto frame = value.integer();
-            if (frame < 1 || frame > s.frames) {
+            if (frame < 1 || frame > c.frames) {
                 problems_.push_back(
-                    {s.file, item, "frame " + std::to_string(frame) + " out of range 1.." + std::to_string(s.frames)});
+                    {s.file, item, "frame " + std::to_string(frame) + " out of range 1.." + std::to_string(c.frames)});
                 continue;
             }
-            const auto [slot, added] = s.frameLabels.emplace(static_cast<int>(frame), label);
+            const auto [slot, added] = c.frameLabels.emplace(static_cast<int>(frame), label);
             if (!added) {
                 problems_.push_back({s.file, item,
                     "frame " + std::to_string(frame) + " already carries label \"" + slot->second + "\""});
                 continue;
             }
-            s.labels.emplace(label, static_cast<int>(frame));
+            c.labels.emplace(label, static_cast<int>(frame));
         }
     }
     if (const Value* list = f.array("placements")) {
-        s.placements.reserve(list->array().size());
+        c.placements.reserve(list->array().size());
         int index = 0;
         for (const Value& p : list->array()) {
-            readPlacement(s, p, index++);
+            readPlacement(s.file, c, p, index++);
         }
-        checkDuplicateNames(s);
+        checkDuplicateNames(s.file, c);
     }
     if (const Value* list = f.array("sounds")) {
         int index = 0;
@@ -111,27 +145,27 @@ void SymbolReader::readClip(Symbol& s, FieldReader& f)
             }
             FieldReader g(e, s.file, item, problems_);
             FrameSound fs;
-            fs.frame = g.integer("frame", 1, s.frames, true).value_or(0);
+            fs.frame = g.integer("frame", 1, c.frames, true).value_or(0);
             fs.soundName = g.string("sound", true).value_or("");
             g.rejectUnknown();
             if (fs.frame > 0 && !fs.soundName.empty()) {
-                s.frameSounds.push_back(fs);
+                c.frameSounds.push_back(fs);
             }
         }
     }
 }
 
-void SymbolReader::readPlacement(Symbol& s, const Value& p, int index)
+void SymbolReader::readPlacement(const std::string& file, ClipDef& c, const Value& p, int index)
 {
     Item item{"placement", index + 1};
     if (!p.isObject()) {
-        problems_.push_back({s.file, item.text(), "must be an object"});
+        problems_.push_back({file, item.text(), "must be an object"});
         return;
     }
     if (const Value* name = p.find("name"); name != nullptr && name->isString()) {
         item.name = name->string();
     }
-    FieldReader f(p, s.file, item, problems_);
+    FieldReader f(p, file, item, problems_);
     Placement pl;
     pl.index = index;
     pl.name = f.string("name", false).value_or("");
@@ -149,32 +183,32 @@ void SymbolReader::readPlacement(Symbol& s, const Value& p, int index)
             f.problem("field 'frames' must be a frame number or [first, last]");
             return;
         }
-        if (first < 1 || last > s.frames || first > last) {
+        if (first < 1 || last > c.frames || first > last) {
             f.problem("frames " + std::to_string(first) + ".." + std::to_string(last) + " out of range 1.." +
-                std::to_string(s.frames));
+                std::to_string(c.frames));
             return;
         }
         pl.first = static_cast<int>(first);
         pl.last = static_cast<int>(last);
     } else {
         pl.first = 1;
-        pl.last = s.frames;
+        pl.last = c.frames;
     }
     pl.x = f.number("x", -kMaxCoord, kMaxCoord, false).value_or(0);
     pl.y = f.number("y", -kMaxCoord, kMaxCoord, false).value_or(0);
     pl.visible = f.boolean("visible").value_or(true);
     f.rejectUnknown();
-    s.placements.push_back(pl);
+    c.placements.push_back(pl);
 }
 
 // Two objects of one name on one frame could not both be found by their name: each placement that shares a frame
 // with an earlier one of its name is one line. The placements of a name are swept in the order of their first
 // frames; those still live when one starts are the ones it shares that frame with. A long list costs no more
 // than sorting it.
-void SymbolReader::checkDuplicateNames(const Symbol& s)
+void SymbolReader::checkDuplicateNames(const std::string& file, const ClipDef& c)
 {
     std::map<std::string_view, std::vector<const Placement*>> byName;
-    for (const auto& p : s.placements) {
+    for (const auto& p : c.placements) {
         if (!p.name.empty()) {
             byName[p.name].push_back(&p);
         }
@@ -217,15 +251,15 @@ void SymbolReader::checkDuplicateNames(const Symbol& s)
             endings.push({q->last, q->index});
         }
         std::sort(clashes.begin(), clashes.end());
-        for (const Clash& c : clashes) {
-            problems_.push_back({s.file, "placement " + std::to_string(c.at + 1) + " '" + std::string(name) + "'",
-                "duplicate instance name on frame " + std::to_string(c.frame) + " (also placement " +
-                    std::to_string(c.other + 1) + ")"});
+        for (const Clash& clash : clashes) {
+            problems_.push_back({file, "placement " + std::to_string(clash.at + 1) + " '" + std::string(name) + "'",
+                "duplicate instance name on frame " + std::to_string(clash.frame) + " (also placement " +
+                    std::to_string(clash.other + 1) + ")"});
         }
     }
 }
 
-void SymbolReader::readButton(Symbol& s, FieldReader& f)
+void SymbolReader::readButton(const std::string& file, ButtonDef& b, FieldReader& f)
 {
     static const char* names[3] = {"up", "over", "down"};
     static const char* layerNames[3] = {"up layer", "over layer", "down layer"};
@@ -235,82 +269,47 @@ void SymbolReader::readButton(Symbol& s, FieldReader& f)
             for (const Value& l : list->array()) {
                 const Item item{layerNames[i], ++index};
                 if (!l.isObject()) {
-                    problems_.push_back({s.file, item.text(), "must be an object"});
+                    problems_.push_back({file, item.text(), "must be an object"});
                     continue;
                 }
-                FieldReader g(l, s.file, item, problems_);
+                FieldReader g(l, file, item, problems_);
                 Layer layer;
                 layer.symbolName = g.string("symbol", true).value_or("");
                 layer.x = g.number("x", -kMaxCoord, kMaxCoord, false).value_or(0);
                 layer.y = g.number("y", -kMaxCoord, kMaxCoord, false).value_or(0);
                 g.rejectUnknown();
-                s.looks[static_cast<std::size_t>(i)].push_back(layer);
+                b.looks[static_cast<std::size_t>(i)].push_back(layer);
             }
         }
     }
-    if (s.looks[0].empty()) {
+    if (b.looks[0].empty()) {
         f.problem("a button needs an 'up' look");
     }
     if (auto hit = f.rect("hit")) {
-        s.hit = *hit;
+        b.hit = *hit;
     }
-    s.soundName = f.string("sound", false).value_or("");
-}
-
-void SymbolReader::readBox(Symbol& s, FieldReader& f)
-{
-    s.width = f.number("width", 0, kMaxCoord, true).value_or(0);
-    s.height = f.number("height", 0, kMaxCoord, true).value_or(0);
-}
-
-void SymbolReader::readShape(Symbol& s, FieldReader& f)
-{
-    readBox(s, f);
-    s.fill = f.colour("fill").value_or(s.fill);
-    s.line = f.colour("line").value_or(s.line);
-    s.lineWidth = f.number("lineWidth", 0, 100, false).value_or(s.line.a > 0 ? 1 : 0);
-    s.corner = f.number("corner", 0, 1000, false).value_or(0);
-}
-
-void SymbolReader::readText(Symbol& s, FieldReader& f)
-{
-    readBox(s, f);
-    s.text = f.string("text", true).value_or("");
-    s.size = f.number("size", 1, 500, false).value_or(16);
-    s.colour = f.colour("colour").value_or(s.colour);
-    s.bold = f.boolean("bold").value_or(false);
-    if (auto a = f.string("align", false)) {
-        if (*a == "left") {
-            s.align = TextAlign::Left;
-        } else if (*a == "center") {
-            s.align = TextAlign::Center;
-        } else if (*a == "right") {
-            s.align = TextAlign::Right;
-        } else {
-            f.problem("field 'align' must be left, center or right, not \"" + *a + "\"");
-        }
-    }
+    b.soundName = f.string("sound", false).value_or("");
 }
 
 // A picture or a recording: the window reads it later, so it must be there now, inside the content folder
 // through every link, a regular file of a size the window can take.
-void SymbolReader::readFile(Symbol& s, FieldReader& f, bool required)
+void SymbolReader::readFile(std::string& path, FieldReader& f, bool required)
 {
-    const auto path = f.string("file", required);
-    if (!path) {
+    const auto written = f.string("file", required);
+    if (!written) {
         return;
     }
-    s.path = *path;
-    if (s.path.empty()) {
+    path = *written;
+    if (path.empty()) {
         f.problem("field 'file' must name a file");
         return;
     }
-    const std::string what = "file \"" + s.path + "\" ";
-    if (!safeRelativePath(s.path)) {
+    const std::string what = "file \"" + path + "\" ";
+    if (!safeRelativePath(path)) {
         f.problem(what + "must be a path inside the content folder");
         return;
     }
-    const Found found = folder_.find(s.path);
+    const Found found = folder_.find(path);
     if (found.missing()) {
         f.problem(what + "is missing");
     } else if (!found.ok()) {
@@ -321,17 +320,17 @@ void SymbolReader::readFile(Symbol& s, FieldReader& f, bool required)
     }
 }
 
-void SymbolReader::readImage(Symbol& s, FieldReader& f)
+void SymbolReader::readImage(ImageDef& d, FieldReader& f)
 {
-    readBox(s, f);
-    readFile(s, f, true);
+    readBox(d, f);
+    readFile(d.path, f, true);
 }
 
-void SymbolReader::readSound(Symbol& s, FieldReader& f)
+void SymbolReader::readSound(SoundDef& d, FieldReader& f)
 {
-    readFile(s, f, false);
-    s.tone = f.number("tone", 20, 20000, false).value_or(0);
-    s.length = f.number("length", 0.001, 600, true).value_or(0);
+    readFile(d.path, f, false);
+    d.tone = f.number("tone", 20, 20000, false).value_or(0);
+    d.length = f.number("length", 0.001, 600, true).value_or(0);
     if (!f.has("file") && !f.has("tone")) {
         f.problem("a sound needs a 'file' or a 'tone'");
     }

@@ -26,16 +26,13 @@ public:
     std::vector<Problem>& problems() { return problems_; }
 
 private:
-    void readClip(Symbol& s, FieldReader& f);
-    void readPlacement(Symbol& s, const json::Value& p, int index);
-    void checkDuplicateNames(const Symbol& s);
-    void readButton(Symbol& s, FieldReader& f);
-    void readBox(Symbol& s, FieldReader& f);
-    void readShape(Symbol& s, FieldReader& f);
-    void readText(Symbol& s, FieldReader& f);
-    void readFile(Symbol& s, FieldReader& f, bool required);
-    void readImage(Symbol& s, FieldReader& f);
-    void readSound(Symbol& s, FieldReader& f);
+    void readClip(Symbol& s, ClipDef& c, FieldReader& f);
+    void readPlacement(const std::string& file, ClipDef& c, const json::Value& p, int index);
+    void checkDuplicateNames(const std::string& file, const ClipDef& c);
+    void readButton(const std::string& file, ButtonDef& b, FieldReader& f);
+    void readFile(std::string& path, FieldReader& f, bool required);
+    void readImage(ImageDef& d, FieldReader& f);
+    void readSound(SoundDef& d, FieldReader& f);
 
     const ContentFolder& folder_;
     std::vector<Problem> problems_;

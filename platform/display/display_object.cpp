@@ -136,7 +136,7 @@ Clip::~Clip()
 
 int Clip::resolve(std::string_view label) const
 {
-    const int frame = symbol().labelFrame(label);
+    const int frame = symbol().clip().labelFrame(label);
     if (frame == 0) {
         std::cerr << "warning: clip '" << (name().empty() ? symbol().name : name()) << "' (" << symbol().name
                   << ") has no frame labelled \"" << label << "\"; nothing changes\n";
@@ -258,15 +258,15 @@ Rect Clip::localBounds() const
             r = r.unite(c->localBounds().moved(c->x(), c->y()));
         }
     }
-    if (symbol().mask) {
-        r = r.intersect(*symbol().mask);
+    if (symbol().clip().mask) {
+        r = r.intersect(*symbol().clip().mask);
     }
     return r;
 }
 
 std::vector<std::shared_ptr<Clip>> Clip::syncChildren(int from, int to)
 {
-    const auto& placements = symbol().placements;
+    const auto& placements = symbol().clip().placements;
     std::vector<std::shared_ptr<DisplayObject>> fresh;
     if (totalFrames() == 1) {
         // A one-frame clip only ever syncs when it is built: everything comes.
@@ -399,7 +399,7 @@ void Clip::runFrame(int frame)
     if (frame_ != frame) {
         return;
     }
-    for (const auto& fs : symbol().frameSounds) {
+    for (const auto& fs : symbol().clip().frameSounds) {
         if (fs.frame == frame && fs.sound != nullptr) {
             stage().playSound(*fs.sound);
         }

@@ -115,8 +115,8 @@ public:
     ~Clip() override;
 
     [[nodiscard]] int currentFrame() const { return frame_; }
-    [[nodiscard]] int totalFrames() const { return symbol().frames; }
-    [[nodiscard]] const std::string& currentLabel() const { return symbol().frameLabel(frame_); }
+    [[nodiscard]] int totalFrames() const { return symbol().clip().frames; }
+    [[nodiscard]] const std::string& currentLabel() const { return symbol().clip().frameLabel(frame_); }
     [[nodiscard]] bool playing() const { return playing_; }
 
     void stop() { setPlaying(false); }

@@ -6,7 +6,7 @@ namespace fg {
 
 FrameIndex::FrameIndex(const Symbol& symbol)
 {
-    const auto& placements = symbol.placements;
+    const auto& placements = symbol.clip().placements;
     for (std::size_t i = 0; i < placements.size(); ++i) {
         const Placement& p = placements[i];
         if (p.symbol != nullptr) {

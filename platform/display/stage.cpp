@@ -38,11 +38,11 @@ void Stage::start()
 std::shared_ptr<DisplayObject> Stage::build(const Placement& placement)
 {
     const Symbol& sym = *placement.symbol;
-    switch (sym.kind) {
+    switch (sym.kind()) {
     case SymbolKind::Clip: {
         auto clip = std::make_shared<Clip>(*this, sym, &placement);
         clip->frame_ = 1;
-        clip->playing_ = sym.frames > 1;
+        clip->playing_ = sym.clip().frames > 1;
         clip->bornWith_ = clip->syncChildren(0, 1);
         if (!sym.className.empty()) {
             if (const BehaviourFactory* f = registry_.factory(sym.className)) {
@@ -68,7 +68,7 @@ bool Stage::addWeakListener(EventType type, ListenerKey key, const std::shared_p
 
 std::shared_ptr<DisplayObject> Stage::hitIn(const Clip& clip, double x, double y) const
 {
-    if (clip.symbol().mask && !clip.symbol().mask->contains(x, y)) {
+    if (clip.symbol().clip().mask && !clip.symbol().clip().mask->contains(x, y)) {
         return nullptr;
     }
     const auto& kids = clip.children();
@@ -86,7 +86,7 @@ std::shared_ptr<DisplayObject> Stage::hitIn(const Clip& clip, double x, double y
             }
             break;
         case ObjectKind::Button:
-            if (c->symbol().hit.contains(cx, cy)) {
+            if (c->symbol().button().hit.contains(cx, cy)) {
                 return c;
             }
             break;
@@ -112,8 +112,8 @@ Rect Stage::visibleHitArea(const DisplayObject& object) const
 {
     Rect r = object.localBounds().moved(object.globalX(), object.globalY());
     for (const Clip* c = object.parent(); c != nullptr; c = c->parent()) {
-        if (c->symbol().mask) {
-            r = r.intersect(c->symbol().mask->moved(c->globalX(), c->globalY()));
+        if (c->symbol().clip().mask) {
+            r = r.intersect(c->symbol().clip().mask->moved(c->globalX(), c->globalY()));
         }
     }
     return r.intersect(Rect{0, 0, static_cast<double>(width()), static_cast<double>(height())});
@@ -159,8 +159,8 @@ void Stage::pointerDown(double x, double y)
     auto button = std::dynamic_pointer_cast<Button>(target);
     pressed_ = button;
     hovered_ = button;
-    if (button && button->symbol().sound != nullptr) {
-        playSound(*button->symbol().sound);
+    if (button && button->symbol().button().sound != nullptr) {
+        playSound(*button->symbol().button().sound);
     }
     Event e;
     e.type = EventType::Press;

@@ -54,7 +54,7 @@ const char* kindWord(const DisplayObject& o)
     switch (o.kind()) {
     case ObjectKind::Clip: return "clip";
     case ObjectKind::Button: return "button";
-    case ObjectKind::Graphic: return kindName(o.symbol().kind);
+    case ObjectKind::Graphic: return kindName(o.symbol().kind());
     }
     return "?";
 }
@@ -126,9 +126,7 @@ Driver::Driver(Stage& stage, Mixer& mixer, RecordingBrowser& browser, Exit& exit
     , exit_(exit)
 {
     probe_.name = "probe";
-    probe_.kind = SymbolKind::Sound;
-    probe_.tone = 440;
-    probe_.length = 60;
+    probe_.def = SoundDef{"", 440, 60};
 }
 
 int Driver::exitCode() const
@@ -451,7 +449,7 @@ void Driver::play(Args args, std::ostream& out)
         return;
     }
     const Symbol* s = stage_.library().find(args[0]);
-    if (s == nullptr || s->kind != SymbolKind::Sound) {
+    if (s == nullptr || s->kind() != SymbolKind::Sound) {
         fail(out, "no sound '" + std::string(args[0]) + "' in the content");
         return;
     }

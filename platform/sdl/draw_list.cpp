@@ -8,7 +8,7 @@ namespace {
 
 void addLook(const Button& button, double x, double y, const Rect& clip, std::vector<DrawItem>& out)
 {
-    const auto& looks = button.symbol().looks;
+    const auto& looks = button.symbol().button().looks;
     const auto& wanted = looks[static_cast<std::size_t>(button.look())];
     // A look that the content leaves out shows as the button's up look.
     const auto& layers = wanted.empty() ? looks[0] : wanted;
@@ -21,8 +21,8 @@ void addLook(const Button& button, double x, double y, const Rect& clip, std::ve
 
 void addClip(const Clip& clip, double x, double y, Rect area, std::vector<DrawItem>& out)
 {
-    if (clip.symbol().mask) {
-        area = area.intersect(clip.symbol().mask->moved(x, y));
+    if (clip.symbol().clip().mask) {
+        area = area.intersect(clip.symbol().clip().mask->moved(x, y));
         if (area.empty()) {
             return;
         }

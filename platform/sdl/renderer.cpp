@@ -72,10 +72,11 @@ const SdlRenderer::Texture& SdlRenderer::image(const Symbol& symbol)
         return it->second;
     }
     Texture t;
-    const std::string file = (contentDir_ / symbol.path).string();
+    const std::string& path = symbol.image().path;
+    const std::string file = (contentDir_ / path).string();
     t.texture = IMG_LoadTexture(renderer_, file.c_str());
     if (t.texture == nullptr) {
-        std::cerr << "fieldguide: cannot show image " << symbol.path << ": " << IMG_GetError() << '\n';
+        std::cerr << "fieldguide: cannot show image " << path << ": " << IMG_GetError() << '\n';
     } else {
         SDL_QueryTexture(t.texture, nullptr, nullptr, &t.w, &t.h);
         SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
@@ -116,7 +117,7 @@ void SdlRenderer::setClip(const PixelRect& clip)
 
 void SdlRenderer::drawShape(const DrawItem& item)
 {
-    const Symbol& s = *item.symbol;
+    const ShapeDef& s = item.symbol->shape();
     const double scale = viewport_.scale;
     if (s.corner > 0) {
         const PixelRect dst{px(viewport_.toPixelX(item.x)), px(viewport_.toPixelY(item.y)),
@@ -148,8 +149,8 @@ void SdlRenderer::drawText(const DrawItem& item)
 
 void SdlRenderer::drawImage(const DrawItem& item)
 {
-    const Symbol& s = *item.symbol;
-    const Texture& t = image(s);
+    const ImageDef& s = item.symbol->image();
+    const Texture& t = image(*item.symbol);
     // A box left at zero takes the picture's own size.
     const double w = s.width > 0 ? s.width : t.w;
     const double h = s.height > 0 ? s.height : t.h;
@@ -175,7 +176,7 @@ void SdlRenderer::draw(const std::vector<DrawItem>& items, Colour background)
         if (clipBounds_.w <= 0 || clipBounds_.h <= 0) {
             continue;
         }
-        switch (item.symbol->kind) {
+        switch (item.symbol->kind()) {
         case SymbolKind::Shape: drawShape(item); break;
         case SymbolKind::Text: drawText(item); break;
         case SymbolKind::Image: drawImage(item); break;

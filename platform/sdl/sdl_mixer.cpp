@@ -131,14 +131,15 @@ Mix_Chunk* SdlMixer::chunk(const Symbol& sound)
         return it->second;
     }
     Mix_Chunk* c = nullptr;
-    if (!sound.path.empty()) {
-        const std::string file = (contentDir_ / sound.path).string();
+    const SoundDef& d = sound.sound();
+    if (!d.path.empty()) {
+        const std::string file = (contentDir_ / d.path).string();
         c = mix_->loadWavRw(SDL_RWFromFile(file.c_str(), "rb"), 1);
         if (c == nullptr) {
-            std::cerr << "fieldguide: cannot play sound " << sound.path << ": " << SDL_GetError() << '\n';
+            std::cerr << "fieldguide: cannot play sound " << d.path << ": " << SDL_GetError() << '\n';
         }
-    } else if (sound.tone > 0) {
-        const auto wav = toneWav(sound.tone, sound.length, kRate);
+    } else if (d.tone > 0) {
+        const auto wav = toneWav(d.tone, d.length, kRate);
         c = mix_->loadWavRw(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
         if (c == nullptr) {
             std::cerr << "fieldguide: cannot make the tone of sound " << sound.name << ": " << SDL_GetError() << '\n';
@@ -161,7 +162,7 @@ int SdlMixer::start(const Symbol& sound)
 
 void SdlMixer::play(const Symbol& sound)
 {
-    Voice v{sound.name, &sound, -1, sound.length, !tried_};
+    Voice v{sound.name, &sound, -1, sound.sound().length, !tried_};
     if (open_) {
         v.channel = start(sound);
         if (v.channel >= 0) {

@@ -90,7 +90,7 @@ void TextPainter::draw(const Symbol& text, double x, double y, const PixelRect& 
         PixelRect ink;
         for (std::uint32_t k = line.firstGlyph; k < line.firstGlyph + line.glyphCount; ++k) {
             const LaidGlyph& g = l.glyphs[k];
-            const GlyphAtlas::Glyph* glyph = atlas_.find(l.bold, g.index, size64, text.colour);
+            const GlyphAtlas::Glyph* glyph = atlas_.find(l.bold, g.index, size64, text.text().colour);
             if (glyph == nullptr) {
                 continue;
             }

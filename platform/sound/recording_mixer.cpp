@@ -6,7 +6,7 @@ namespace fg {
 
 void RecordingMixer::play(const Symbol& sound)
 {
-    voices_.push_back({sound.name, sound.length});
+    voices_.push_back({sound.name, sound.sound().length});
 }
 
 void RecordingMixer::stopAll()

@@ -63,17 +63,18 @@ std::string excerpt(const std::string& text)
 // How a laid-out text runs over its own box, in a few words; empty when it fits.
 std::string overflow(const TextLayout& layout, const Symbol& text)
 {
+    const TextDef& d = text.text();
     std::string what;
     const double wide = layout.widestLine();
-    if (text.width > 0 && wide > text.width + kSlack) {
-        what = "a line " + number(wide) + " wide in a box " + number(text.width) + " wide";
+    if (d.width > 0 && wide > d.width + kSlack) {
+        what = "a line " + number(wide) + " wide in a box " + number(d.width) + " wide";
     }
-    if (text.height > 0 && layout.height() > text.height + kSlack) {
+    if (d.height > 0 && layout.height() > d.height + kSlack) {
         const std::size_t n = layout.lines.size();
         what += (what.empty() ? "" : ", ") + std::to_string(n) + (n == 1 ? " line " : " lines ") +
-            number(layout.height()) + " high in a box " + number(text.height) + " high";
+            number(layout.height()) + " high in a box " + number(d.height) + " high";
     }
-    return what.empty() ? what : excerpt(text.text) + " runs over its box: " + what;
+    return what.empty() ? what : excerpt(d.text) + " runs over its box: " + what;
 }
 
 // A graphic placed in a clip or drawn as a layer of a button look, with the frames it shows on.
@@ -107,7 +108,7 @@ public:
     void clip(const Symbol& s)
     {
         list_.clear();
-        for (const Placement& p : s.placements) {
+        for (const Placement& p : s.clip().placements) {
             list_.push_back({p.symbol, p.x, p.y, p.first, p.last, p.index + 1, &p.name});
         }
         onShapes(s, "placement ");
@@ -116,10 +117,10 @@ public:
     void button(const Symbol& s)
     {
         static const char* names[3] = {"up layer ", "over layer ", "down layer "};
-        for (std::size_t look = 0; look < s.looks.size(); ++look) {
+        for (std::size_t look = 0; look < s.button().looks.size(); ++look) {
             list_.clear();
             int n = 0;
-            for (const Layer& l : s.looks[look]) {
+            for (const Layer& l : s.button().looks[look]) {
                 list_.push_back({l.symbol, l.x, l.y, 1, 1, ++n, nullptr});
             }
             onShapes(s, names[look]);
@@ -134,7 +135,7 @@ private:
         const std::vector<Placed>& list = list_;
         for (std::size_t i = 0; i < list.size(); ++i) {
             const Placed& t = list[i];
-            if (t.symbol == nullptr || t.symbol->kind != SymbolKind::Text) {
+            if (t.symbol == nullptr || t.symbol->kind() != SymbolKind::Text) {
                 continue;
             }
             const Rect ink = areas_.at(t.symbol).moved(t.x, t.y);
@@ -144,15 +145,18 @@ private:
             for (std::size_t j = i; j-- > 0;) {
                 const Placed& b = list[j];
                 const Symbol* s = b.symbol;
-                if (s == nullptr || s->kind != SymbolKind::Shape || b.last < t.first || t.last < b.first ||
-                    (s->fill.a == 0 && (s->line.a == 0 || s->lineWidth <= 0))) {
+                if (s == nullptr || s->kind() != SymbolKind::Shape || b.last < t.first || t.last < b.first) {
                     continue;
                 }
-                const Rect box{b.x, b.y, s->width, s->height};
+                const ShapeDef& d = s->shape();
+                if (d.fill.a == 0 && (d.line.a == 0 || d.lineWidth <= 0)) {
+                    continue;
+                }
+                const Rect box{b.x, b.y, d.width, d.height};
                 if (!box.contains(ink.x + kSlack, ink.y + kSlack)) {
                     continue;
                 }
-                const double edge = s->line.a > 0 ? s->lineWidth : 0;
+                const double edge = d.line.a > 0 ? d.lineWidth : 0;
                 const Rect inside{box.x + edge, box.y + edge, box.w - 2 * edge, box.h - 2 * edge};
                 report(owner, what, t, *s, ink, inside);
                 break;
@@ -200,12 +204,12 @@ std::vector<Problem> checkTextFit(const Library& library, Fonts& fonts)
     std::vector<Problem> problems;
     FitChecker check(fonts, problems);
     for (const auto& [name, symbol] : library.symbols()) {
-        if (symbol->kind == SymbolKind::Text) {
+        if (symbol->kind() == SymbolKind::Text) {
             check.text(*symbol);
         }
     }
     for (const auto& [name, symbol] : library.symbols()) {
-        switch (symbol->kind) {
+        switch (symbol->kind()) {
         case SymbolKind::Clip: check.clip(*symbol); break;
         case SymbolKind::Button: check.button(*symbol); break;
         default: break;

@@ -199,7 +199,8 @@ TextLayout layoutText(Fonts& fonts, std::string_view text, const TextStyle& styl
 
 TextLayout layoutText(Fonts& fonts, const Symbol& text)
 {
-    return layoutText(fonts, text.text, {text.size, text.bold, text.width, text.align});
+    const TextDef& d = text.text();
+    return layoutText(fonts, d.text, {d.size, d.bold, d.width, d.align});
 }
 
 } // namespace fg

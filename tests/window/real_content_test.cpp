@@ -61,7 +61,7 @@ protected:
                 words >> symbol;
                 const Symbol* s = library_->find(symbol);
                 if (s != nullptr) {
-                    return s->fill;
+                    return s->shape().fill;
                 }
             }
         }

@@ -16,9 +16,7 @@ Symbol tone(const char* name, double hz, double seconds)
 {
     Symbol s;
     s.name = name;
-    s.kind = SymbolKind::Sound;
-    s.tone = hz;
-    s.length = seconds;
+    s.def = SoundDef{"", hz, seconds};
     return s;
 }
 
@@ -126,9 +124,7 @@ TEST_F(AudibleMixerTest, PlaysTonesAndFilesAndStopsThemAllAtOnce)
     const Symbol probe = tone("probe", 440, 60);
     Symbol file;
     file.name = "Chirp";
-    file.kind = SymbolKind::Sound;
-    file.path = "chirp.wav";
-    file.length = 60;
+    file.def = SoundDef{"chirp.wav", 0, 60};
     mixer_->play(probe);
     mixer_->play(file);
     mixer_->advance(1.0 / 24);
@@ -141,9 +137,7 @@ TEST_F(AudibleMixerTest, ASoundThatCannotBeReadIsTimedByItsLength)
 {
     Symbol broken;
     broken.name = "Broken";
-    broken.kind = SymbolKind::Sound;
-    broken.path = "not_a_sound.wav";
-    broken.length = 0.5;
+    broken.def = SoundDef{"not_a_sound.wav", 0, 0.5};
     testing::internal::CaptureStderr();
     mixer_->play(broken);
     mixer_->play(broken);
