@@ -5,10 +5,11 @@ if(NOT PkgConfig_FOUND)
   message(STATUS "pkg-config not found: building without the window")
   return()
 endif()
-pkg_check_modules(FG_SDL QUIET IMPORTED_TARGET sdl2 SDL2_image)
-# SDL_mixer is loaded at run time, after the first frame: only its header is built against.
-pkg_check_modules(FG_SDL_MIXER QUIET SDL2_mixer)
-if(NOT FG_SDL_FOUND OR NOT FG_SDL_MIXER_FOUND)
+pkg_check_modules(FG_SDL QUIET IMPORTED_TARGET sdl2)
+# SDL_mixer and SDL_image are loaded while the app runs, once they are first needed (after the first
+# frame for sound): the app is built against their headers alone.
+pkg_check_modules(FG_SDL_HELPERS QUIET IMPORTED_TARGET SDL2_mixer SDL2_image)
+if(NOT FG_SDL_FOUND OR NOT FG_SDL_HELPERS_FOUND)
   message(STATUS "SDL2, SDL2_mixer or SDL2_image not found: building without the window")
   return()
 endif()
@@ -18,24 +19,25 @@ add_library(fg_sdl STATIC
   ${PROJECT_SOURCE_DIR}/platform/sdl/frame_clock.cpp
   ${PROJECT_SOURCE_DIR}/platform/sdl/frame_stats.cpp
   ${PROJECT_SOURCE_DIR}/platform/sdl/glyph_atlas.cpp
+  ${PROJECT_SOURCE_DIR}/platform/sdl/image_library.cpp
   ${PROJECT_SOURCE_DIR}/platform/sdl/input.cpp
   ${PROJECT_SOURCE_DIR}/platform/sdl/mixer_library.cpp
   ${PROJECT_SOURCE_DIR}/platform/sdl/renderer.cpp
+  ${PROJECT_SOURCE_DIR}/platform/sdl/runtime_library.cpp
   ${PROJECT_SOURCE_DIR}/platform/sdl/sdl_mixer.cpp
   ${PROJECT_SOURCE_DIR}/platform/sdl/shape_cache.cpp
   ${PROJECT_SOURCE_DIR}/platform/sdl/text_painter.cpp
   ${PROJECT_SOURCE_DIR}/platform/sdl/viewport.cpp
   ${PROJECT_SOURCE_DIR}/platform/sdl/window.cpp)
 target_link_libraries(fg_sdl PUBLIC fg_headless fg_platform fg_text PkgConfig::FG_SDL ${CMAKE_DL_LIBS})
-target_include_directories(fg_sdl SYSTEM PUBLIC ${FG_SDL_MIXER_INCLUDE_DIRS})
+target_include_directories(fg_sdl SYSTEM PUBLIC ${FG_SDL_HELPERS_INCLUDE_DIRS})
 
 if(FG_BENCH)
   # The smallest SDL program that shows a frame as the app does: the yardstick of the window's
   # start-up. It links SDL alone, as such a program would.
-  pkg_check_modules(FG_SDL_ALONE REQUIRED IMPORTED_TARGET sdl2)
   add_executable(bare_window ${PROJECT_SOURCE_DIR}/bench/bare_window.cpp ${PROJECT_SOURCE_DIR}/platform/sdl/viewport.cpp)
   target_include_directories(bare_window PRIVATE ${PROJECT_SOURCE_DIR})
-  target_link_libraries(bare_window PRIVATE PkgConfig::FG_SDL_ALONE)
+  target_link_libraries(bare_window PRIVATE PkgConfig::FG_SDL)
 
   find_package(benchmark REQUIRED)
   add_executable(window_frame_bench ${PROJECT_SOURCE_DIR}/bench/window_frame.cpp)

@@ -1,59 +1,26 @@
 #include "platform/sdl/mixer_library.hpp"
 
-#include <dlfcn.h>
-
-#include <type_traits>
+#include "platform/sdl/runtime_library.hpp"
 
 namespace fg {
 
-namespace {
-
-constexpr const char* kLibrary = "libSDL2_mixer-2.0.so.0";
-
-struct Loaded {
-    MixerLibrary functions;
-    std::string error;
-};
-
-Loaded loadOnce()
-{
-    Loaded out;
-    // Never closed: the mixer's own threads may run until the process ends.
-    void* handle = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
-    if (handle == nullptr) {
-        out.error = dlerror();
-        return out;
-    }
-    MixerLibrary& f = out.functions;
-    bool found = true;
-    auto find = [&](auto& fn, const char* name) {
-        fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(handle, name));
-        if (fn == nullptr && found) {
-            found = false;
-            out.error = std::string(kLibrary) + " has no " + name;
-        }
-    };
-    find(f.openAudio, "Mix_OpenAudio");
-    find(f.closeAudio, "Mix_CloseAudio");
-    find(f.allocateChannels, "Mix_AllocateChannels");
-    find(f.loadWavRw, "Mix_LoadWAV_RW");
-    find(f.freeChunk, "Mix_FreeChunk");
-    find(f.playChannelTimed, "Mix_PlayChannelTimed");
-    find(f.haltChannel, "Mix_HaltChannel");
-    find(f.playing, "Mix_Playing");
-    return out;
-}
-
-} // namespace
-
 const MixerLibrary* MixerLibrary::load(std::string& error)
 {
-    static const Loaded loaded = loadOnce();
-    if (!loaded.error.empty()) {
-        error = loaded.error;
-        return nullptr;
-    }
-    return &loaded.functions;
+    static const auto loaded = [] {
+        std::pair<RuntimeLibrary, MixerLibrary> out{RuntimeLibrary("libSDL2_mixer-2.0.so.0"), {}};
+        auto& [library, f] = out;
+        library.find(f.openAudio, "Mix_OpenAudio");
+        library.find(f.closeAudio, "Mix_CloseAudio");
+        library.find(f.allocateChannels, "Mix_AllocateChannels");
+        library.find(f.loadWavRw, "Mix_LoadWAV_RW");
+        library.find(f.freeChunk, "Mix_FreeChunk");
+        library.find(f.playChannelTimed, "Mix_PlayChannelTimed");
+        library.find(f.haltChannel, "Mix_HaltChannel");
+        library.find(f.playing, "Mix_Playing");
+        return out;
+    }();
+    error = loaded.first.error();
+    return error.empty() ? &loaded.second : nullptr;
 }
 
 } // namespace fg

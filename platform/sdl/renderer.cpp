@@ -1,6 +1,6 @@
 #include "platform/sdl/renderer.hpp"
 
-#include <SDL_image.h>
+#include "platform/sdl/image_library.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -74,9 +74,13 @@ const SdlRenderer::Texture& SdlRenderer::image(const Symbol& symbol)
     Texture t;
     const std::string& path = symbol.image().path;
     const std::string file = (contentDir_ / path).string();
-    t.texture = IMG_LoadTexture(renderer_, file.c_str());
+    std::string error;
+    if (const ImageLibrary* img = ImageLibrary::load(error)) {
+        t.texture = img->loadTexture(renderer_, file.c_str());
+        error = t.texture == nullptr ? SDL_GetError() : "";
+    }
     if (t.texture == nullptr) {
-        std::cerr << "fieldguide: cannot show image " << path << ": " << IMG_GetError() << '\n';
+        std::cerr << "fieldguide: cannot show image " << path << ": " << error << '\n';
     } else {
         SDL_QueryTexture(t.texture, nullptr, nullptr, &t.w, &t.h);
         SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
@@ -199,12 +203,12 @@ bool SdlRenderer::saveScreenshot(const std::string& path, std::string& error)
         error = SDL_GetError();
         return false;
     }
-    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0;
-    if (!ok) {
+    const ImageLibrary* img = ImageLibrary::load(error);
+    const bool ok = img != nullptr &&
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0 &&
+        img->savePng(shot, path.c_str()) == 0;
+    if (!ok && img != nullptr) {
         error = SDL_GetError();
-    } else if (IMG_SavePNG(shot, path.c_str()) != 0) {
-        error = IMG_GetError();
-        ok = false;
     }
     SDL_FreeSurface(shot);
     return ok;

@@ -12,7 +12,6 @@
 #include "platform/services/services.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <chrono>
@@ -42,19 +41,12 @@ bool envIs(const char* name, const char* value)
     return v != nullptr && std::strcmp(v, value) == 0;
 }
 
-// Ends SDL and its helper libraries however the run ends.
+// Ends SDL however the run ends.
 struct SdlSession {
-    bool image = false;
     SdlSession() = default;
     SdlSession(const SdlSession&) = delete;
     SdlSession& operator=(const SdlSession&) = delete;
-    ~SdlSession()
-    {
-        if (image) {
-            IMG_Quit();
-        }
-        SDL_Quit();
-    }
+    ~SdlSession() { SDL_Quit(); }
 };
 
 struct WindowDeleter {
@@ -408,8 +400,6 @@ int runWindow(const ContentWait& content, const Registry& registry, const Window
         std::cerr << "fieldguide: no display: " << noDisplay << '\n';
         return 1;
     }
-    session->image = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
-
     const StageInfo& info = library->stage();
     PixelRect size{0, 0, info.width, info.height};
     SDL_Rect usable;
