@@ -80,7 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fg::LoadResult result = fg::loadContent(dir, appRegistry().needs());
     FG_FUZZ_CHECK((result.library == nullptr) == !result.problems.empty(), "a library loads whole or not at all");
     for (const auto& p : result.problems) {
-        const bool ok = oneLine(p.file) && oneLine(p.what) && oneLine(p.line());
+        // Names from the content may hold anything; the printed line escapes them.
+        const bool ok = !p.file.empty() && !p.what.empty() && oneLine(p.line());
         if (!ok) {
             std::fprintf(stderr, "problem: %s\n", escaped(p.line()).c_str());
         }

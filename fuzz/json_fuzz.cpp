@@ -117,8 +117,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fg::json::Error error;
     if (!fg::json::parse(text, v, error)) {
         FG_FUZZ_CHECK(error.line >= 1 && error.column >= 1, "an error says where it is");
-        FG_FUZZ_CHECK(
-            !error.message.empty() && error.message.find('\n') == std::string::npos, "an error is one line of words");
+        // It may quote a key as written: the loader's problem lines escape what they print.
+        FG_FUZZ_CHECK(!error.message.empty(), "an error says what is wrong");
         return 0;
     }
     FG_FUZZ_CHECK(!v.dump().empty(), "every value has a rendering for messages");
