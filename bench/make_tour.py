@@ -7,7 +7,8 @@ options panel's exit.
 
 It finds its way as a person would, through the headless driver: on each state (what the display tree
 shows, positions left out) it clicks every shown button, flicking a list up first where the button lies
-below its end, and follows each click that leads somewhere new. The tour then walks that tree of states
+below its end, and follows each click that leads somewhere new; clicks that open an outside address are
+left out, so that the tour starts no browser. The tour then walks that tree of states
 in order, going back the shortest way over the clicks it saw. Each step of the tour is checked by running
 it again before it is written.
 """
@@ -26,7 +27,7 @@ SETTLE = "tick 24"  # a second at the shipped rate: slides and openings come to 
 FLICK = ["press 240 560", "tick", "move 240 460", "tick", "move 240 360", "tick", "move 240 260", "tick",
          "release 240 260", "tick 90"]
 MAX_FLICKS = 12
-# What ends the app or leaves it for another program is left to the tour's end.
+# The exit is left to the tour's end.
 SKIP_BUTTONS = {"Exit_btn"}
 POSITION = re.compile(r" [xy]=-?[0-9.]+")
 
@@ -139,7 +140,8 @@ class Explorer:
             assert here == state, "a state is not reached again by its own path"
             for button in shown_buttons(state):
                 commands = self.reach(button)
-                if commands is None or self.app.ended:
+                # A click that opens an address would start a browser each time the tour runs.
+                if commands is None or self.app.ended or self.app.run("opened") != "opened 0":
                     here = self.restart(self.paths[state])
                     continue
                 self.app.run(SETTLE)
