@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -132,11 +133,14 @@ TEST(Content, GoodContentLoadsEveryField)
     EXPECT_EQ(lib.find("Click")->sound().tone, 660);
 }
 
-// Broken copies are made in memory where the system has a memory file system: some rows write thousands of files.
+// Broken copies are made in memory where the system has a memory file system with room for them: the longest
+// chain writes about 120 MB, and a container's /dev/shm is often 64 MB.
 fs::path scratchDir()
 {
-    std::error_code ec;
-    if (fs::is_directory("/dev/shm", ec) && access("/dev/shm", W_OK) == 0) {
+    constexpr unsigned long long kRoom = 256ULL << 20;
+    struct statvfs fsStats { };
+    if (access("/dev/shm", W_OK) == 0 && statvfs("/dev/shm", &fsStats) == 0 &&
+        static_cast<unsigned long long>(fsStats.f_bavail) * fsStats.f_frsize >= kRoom) {
         return "/dev/shm";
     }
     return fs::temp_directory_path();
@@ -226,8 +230,11 @@ Break chain(std::string name, int count, int each)
             for (int k = 0; k < each; ++k) {
                 placements += std::string(k == 0 ? "" : ", ") + "{\"symbol\": \"" + next + "\"}";
             }
-            std::ofstream(dir / ("library/" + name + std::to_string(i) + ".json"))
-                << "{\"kind\": \"clip\", \"placements\": [" << placements << "]}";
+            const fs::path file = dir / ("library/" + name + std::to_string(i) + ".json");
+            std::ofstream out(file);
+            out << "{\"kind\": \"clip\", \"placements\": [" << placements << "]}";
+            out.close();
+            ASSERT_TRUE(out) << "could not write " << file << " (is its file system full?)";
         }
     };
 }
@@ -403,6 +410,9 @@ TEST(Content, BrokenContentsPrintOneLineEachAndLoadNothing)
         TempCopy copy;
         for (const auto& b : row.breaks) {
             b(copy.path());
+        }
+        if (HasFatalFailure()) {
+            return;
         }
         const auto r = loadContent(copy.path(), needs());
         EXPECT_EQ(lines(r), row.lines);
