@@ -23,8 +23,12 @@ fi
 first=${BASH_REMATCH[1]}
 last=${BASH_REMATCH[2]}
 
-if [[ ! -x $build/tests/fieldguide_tests ]]; then
+# The report says the walks ran under the sanitizers, so a folder built without them is refused.
+if [[ ! -f $build/CMakeCache.txt ]]; then
     cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFG_WERROR=ON -DFG_SANITIZE=ON -DFG_BENCH=OFF >/dev/null
+elif ! grep -qx 'FG_SANITIZE:BOOL=ON' "$build/CMakeCache.txt"; then
+    echo "soak: $build was configured without FG_SANITIZE=ON; give a sanitizer build folder or a new one" >&2
+    exit 1
 fi
 cmake --build "$build" --target fieldguide_tests >/dev/null
 
