@@ -8,13 +8,11 @@
 #include <sys/wait.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace fg {
@@ -134,9 +132,11 @@ TEST(DesktopBrowser, AFailingOpenerIsSilencedAndReportedInOneLineOnceItEnds)
 {
     TempDir dir;
     const fs::path script = dir.path() / "xdg-open";
+    const fs::path go = dir.path() / "go"; // the opener waits on it until the test has polled once
+    ASSERT_EQ(mkfifo(go.c_str(), 0600), 0);
     {
         std::ofstream s(script);
-        s << "#!/bin/sh\nsleep 0.3\n";
+        s << "#!/bin/sh\nread line < '" << go.string() << "'\n";
         for (int i = 1; i <= 17; ++i) {
             s << "echo 'opener: line " << i << "'\necho 'opener: error " << i << "' >&2\n";
         }
@@ -152,16 +152,17 @@ TEST(DesktopBrowser, AFailingOpenerIsSilencedAndReportedInOneLineOnceItEnds)
     testing::internal::CaptureStderr();
     browser.open("https://example.org/form", "_blank");
     const int atOnce = browser.poll();
-    int ended = 0;
-    for (int i = 0; i < 500 && ended == 0; ++i) { // at most 10 s
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        ended = browser.poll();
-    }
+    std::ofstream(go) << "go\n";
+    // Waits for the opener to end and leaves it for the browser's poll to collect.
+    siginfo_t info{};
+    const int waited = waitid(P_ALL, 0, &info, WEXITED | WNOWAIT);
+    const int ended = browser.poll();
     const std::string out = testing::internal::GetCapturedStdout();
     const std::string err = testing::internal::GetCapturedStderr();
     setenv("PATH", saved.c_str(), 1);
 
     EXPECT_EQ(atOnce, 0) << "the poll does not wait for an opener that is still running";
+    EXPECT_EQ(waited, 0);
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(out, "");
     EXPECT_EQ(err, "fieldguide: cannot open https://example.org/form: xdg-open ended with code 3\n");
