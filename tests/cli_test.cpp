@@ -1,15 +1,14 @@
 // The program as a person starts it: its options, its exit codes and what it prints.
 #include "app/app.hpp"
 #include "guide/guide.hpp"
+#include "lookup.hpp"
 #include "platform/content/json.hpp"
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -147,76 +146,38 @@ TEST(CommandLine, DumpRowsGivesEveryBoundClassItsRowOnce)
     EXPECT_EQ(dumped, registered);
 }
 
-// The generator builds the content from these rows: each row of the code once, with its values.
-TEST(CommandLine, DumpRowsPrintsEveryPageAndPanelRowAsJson)
+// A key of a dumped row; a row without it fails the test rather than crashing it.
+const fg::json::Value& field(
+    const fg::json::Value& row, std::string_view key, fg::testing::Where where = fg::testing::Where::current())
+{
+    const fg::json::Value* v = row.find(key);
+    if (v == nullptr) {
+        fg::testing::failTest("no '" + std::string(key) + "' in " + row.dump(), where);
+    }
+    return *v;
+}
+
+// The generator checks every dumped value against the content it makes; here one page row shows that a row of
+// the code arrives with its values.
+TEST(CommandLine, DumpRowsPrintsAPageRowWithItsValues)
 {
     const fg::json::Value dump = dumpedRows();
-    auto rowsOf = [&](std::string_view family, std::string_view key) {
-        std::map<std::string, const fg::json::Value*> rows;
-        const fg::json::Value* list = dump.find(family);
-        if (list == nullptr || !list->isArray()) {
-            ADD_FAILURE() << "no family " << family;
-            return rows;
-        }
-        for (const fg::json::Value& row : list->array()) {
-            const fg::json::Value* name = row.find(key);
-            EXPECT_TRUE(name != nullptr && rows.emplace(name->string(), &row).second)
-                << family << " row " << row.dump();
-        }
-        return rows;
-    };
-    auto integer = [](const fg::json::Value& row, std::string_view key, std::size_t at = 0) {
-        const fg::json::Value* v = row.find(key);
-        return v == nullptr ? -1 : v->isArray() ? v->array().at(at).integer() : v->integer();
-    };
-    auto text = [](const fg::json::Value& row, std::string_view key) {
-        const fg::json::Value* v = row.find(key);
-        return v == nullptr || v->type() == fg::json::Type::Null ? std::string() : v->string();
-    };
-
-    const auto pages = rowsOf("species_pages", "page_class");
-    const auto panels = rowsOf("cultural_panels", "panel_class");
-    std::size_t pageRows = 0;
-    std::size_t panelRows = 0;
-    for (const fg::PageTables* tables : fg::kEveryClassPageTables) {
-        for (auto table : tables->pages) {
-            for (const fg::SpeciesPageRow& row : table) {
-                SCOPED_TRACE(std::string(row.pageClass));
-                ++pageRows;
-                ASSERT_EQ(pages.count(std::string(row.pageClass)), 1U);
-                const fg::json::Value& dumped = *pages.at(std::string(row.pageClass));
-                EXPECT_EQ(text(dumped, "screen"), row.screen);
-                EXPECT_EQ(integer(dumped, "frames"), row.frames);
-                EXPECT_EQ(text(dumped, "return_button"), row.returnButton);
-                EXPECT_EQ(text(dumped, "return_label"), row.returnLabel);
-                EXPECT_EQ(integer(dumped, "desc", 0), row.descUpper);
-                EXPECT_EQ(integer(dumped, "desc", 1), row.descLower);
-                EXPECT_EQ(text(dumped, "song"), row.songButton);
-                EXPECT_EQ(text(dumped, "track_label"), row.trackLabel);
-                const fg::PageStatus& s = row.status;
-                EXPECT_EQ(text(dumped, "still_status"), s.scrolls() ? "" : s.content);
-                EXPECT_EQ(dumped.find("status_button")->boolean(), s.button);
-                if (s.scrolls()) {
-                    const auto& status = dumped.find("status")->array();
-                    ASSERT_EQ(status.size(), 4U);
-                    EXPECT_EQ(status[0].string(), s.content);
-                    EXPECT_EQ(status[1].string(), fg::statusSuffix(s.state));
-                    EXPECT_EQ(status[2].integer(), s.upper);
-                    EXPECT_EQ(status[3].integer(), s.lower);
-                } else {
-                    EXPECT_EQ(dumped.find("status")->type(), fg::json::Type::Null);
-                }
-            }
-        }
-        for (const fg::CulturalPanelRow& panel : tables->panels) {
-            ++panelRows;
-            ASSERT_EQ(panels.count(std::string(panel.panelClass)), 1U) << panel.panelClass;
-            EXPECT_EQ(text(*panels.at(std::string(panel.panelClass)), "screen"), panel.screen);
-            EXPECT_EQ(integer(*panels.at(std::string(panel.panelClass)), "lower"), panel.lower);
+    const fg::SpeciesPageRow& row = fg::kEveryClassPageTables[0]->pages.front().front();
+    const fg::json::Value* dumped = nullptr;
+    for (const fg::json::Value& candidate : field(dump, "species_pages").array()) {
+        if (field(candidate, "page_class").string() == row.pageClass) {
+            dumped = &candidate;
         }
     }
-    EXPECT_EQ(pages.size(), pageRows) << "a dumped page row the code does not have";
-    EXPECT_EQ(panels.size(), panelRows) << "a dumped panel row the code does not have";
+    ASSERT_NE(dumped, nullptr) << "no dumped row of " << row.pageClass;
+    EXPECT_EQ(field(*dumped, "screen").string(), row.screen);
+    EXPECT_EQ(field(*dumped, "frames").integer(), row.frames);
+    EXPECT_EQ(field(*dumped, "return_button").string(), row.returnButton);
+    EXPECT_EQ(field(*dumped, "return_label").string(), row.returnLabel);
+    const auto& desc = field(*dumped, "desc").array();
+    ASSERT_EQ(desc.size(), 2U);
+    EXPECT_EQ(desc[0].integer(), row.descUpper);
+    EXPECT_EQ(desc[1].integer(), row.descLower);
 }
 
 } // namespace
