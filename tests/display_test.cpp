@@ -558,7 +558,10 @@ struct TickWorld : World {
         log.clear();
     }
 
-    [[nodiscard]] Clip& clip(std::string_view path) const { return *at(path)->as<Clip>(); }
+    [[nodiscard]] Clip& clip(std::string_view path, testing::Where where = testing::Where::current()) const
+    {
+        return object<Clip>(path, where);
+    }
 };
 
 TEST(DisplayTick, PlayingClipsAdvanceParentsFirstInDepthOrder)
@@ -576,7 +579,7 @@ TEST(DisplayTick, PlayingClipsAdvanceParentsFirstInDepthOrder)
     EXPECT_EQ(w.log, (std::vector<std::string>{"a:2", "b:2", "b1:2", "b2:2", "c:2"}));
 
     w.log.clear();
-    w.root().bringToFront(*w.at("a"));
+    w.root().bringToFront(w.object("a"));
     w.stage->tick();
     EXPECT_EQ(w.log, (std::vector<std::string>{"b:1", "b1:1", "b2:1", "c:1", "a:1"}));
 
@@ -597,10 +600,11 @@ TEST(DisplayTick, TickReachesListenersInTreeOrderButNoneRemoved)
     bool aTakesTheRootOn = false;
     // Added from the last and deepest up: delivery is still parents first, in depth order, then the stage.
     for (const char* path : {"c", "b/b2", "b/b_btn", "b/b1", "b", "a", ""}) {
-        if (auto* clip = w.at(path)->as<Clip>()) {
+        DisplayObject& target = w.object(path);
+        if (auto* clip = target.as<Clip>()) {
             clip->stop();
         }
-        w.at(path)->addListener(EventType::Tick, {&w, 0}, [&w, &aTakesTheRootOn](const Event& e) {
+        target.addListener(EventType::Tick, {&w, 0}, [&w, &aTakesTheRootOn](const Event& e) {
             w.log.push_back(nameOf(*e.currentTarget));
             if (aTakesTheRootOn && e.currentTarget->name() == "a") {
                 w.root().gotoAndStop(2);
@@ -612,7 +616,7 @@ TEST(DisplayTick, TickReachesListenersInTreeOrderButNoneRemoved)
     EXPECT_EQ(w.log, (std::vector<std::string>{"Root", "a", "b", "b1", "b_btn", "b2", "c", "stage"}));
 
     w.log.clear();
-    w.root().bringToFront(*w.at("b"));
+    w.root().bringToFront(w.object("b"));
     w.stage->tick();
     EXPECT_EQ(w.log, (std::vector<std::string>{"Root", "a", "c", "b", "b1", "b_btn", "b2", "stage"}));
 
