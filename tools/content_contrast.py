@@ -12,6 +12,8 @@ A button's over and down looks are never paler than its up look: a paler shade i
 
 import math
 
+from content_draw import frame_span
+
 MIN_RATIO = 4.5
 STATES = ("up", "over", "down")
 
@@ -40,9 +42,8 @@ def _covers(outer, inner):
 
 
 def _spans(placement, frame, frames):
-    fr = placement.get("frames", [1, frames])
-    a, z = (fr, fr) if isinstance(fr, int) else fr
-    return a <= frame <= z
+    first, last = frame_span(placement, frames)
+    return first <= frame <= last
 
 
 class _Walk:

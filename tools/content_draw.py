@@ -218,6 +218,13 @@ def place(symbol, x=0, y=0, name=None, frames=None):
     return p
 
 
+def frame_span(placement, frames):
+    """The first and last frame of a placement in a clip of `frames` frames: its one frame, its [first, last], or
+    every frame when it names none."""
+    fr = placement.get("frames", [1, frames])
+    return (fr, fr) if isinstance(fr, int) else tuple(fr)
+
+
 def shades(colour):
     """The fills of a coloured button with a white caption: the pointer over it darkens it, a press darkens it more,
     so that no look is paler than the button at rest (a pale button reads as disabled)."""

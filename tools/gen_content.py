@@ -35,7 +35,7 @@ import content_contrast
 import content_extras
 import content_menus
 import content_rows
-from content_draw import BACKGROUND, FPS, STAGE_H, STAGE_W, Builder, GenError
+from content_draw import BACKGROUND, FPS, STAGE_H, STAGE_W, Builder, GenError, frame_span
 from content_screens import CHOICE_LISTS, GROUP_MENU_CLIPS, GROUPS, MENU_COVERS, ROOT_CLIP, ROOT_FRAMES, Model
 
 ROOT = Path(__file__).resolve().parent.parent
@@ -83,8 +83,7 @@ def check(b):
             for p in body["placements"]:
                 if "name" not in p:
                     continue
-                fr = p.get("frames", [1, body["frames"]])
-                a, z = (fr, fr) if isinstance(fr, int) else fr
+                a, z = frame_span(p, body["frames"])
                 for other in spans.get(p["name"], []):
                     if a <= other[1] and other[0] <= z:
                         problems.append(f"{name}: instance '{p['name']}' placed twice on frame {max(a, other[0])}")
