@@ -113,8 +113,9 @@ bool SdlMixer::open()
     } else {
         std::cerr << "fieldguide: no sound: " << error << '\n';
     }
+    // Without a device the waiting sounds stay timed by their length alone.
     for (Voice& v : voices_) {
-        if (v.waiting && v.left > 0) {
+        if (open_ && v.waiting && v.left > 0) {
             if (const Symbol* sound = v.sound) {
                 v.channel = start(*sound);
             }

@@ -170,5 +170,26 @@ TEST(DeferredMixer, SoundsAskedForBeforeTheDeviceOpensStartOnceItDoes)
     SDL_Quit();
 }
 
+TEST(DeferredMixer, WithoutADeviceSoundsAskedForBeforeStayTimedAndItIsSaidOnce)
+{
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    ASSERT_EQ(SDL_Init(0), 0);
+    {
+        SdlMixer mixer(".");
+        const Symbol early = tone("Early", 440, 1.0);
+        mixer.play(early);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(mixer.open());
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err.rfind("fieldguide: no sound: ", 0), 0U) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_EQ(mixer.playing(), (std::vector<std::string>{"Early"}));
+        mixer.advance(1.0);
+        EXPECT_TRUE(mixer.playing().empty());
+    }
+    unsetenv("SDL_AUDIODRIVER");
+    SDL_Quit();
+}
+
 } // namespace
 } // namespace fg
