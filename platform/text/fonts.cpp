@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <system_error>
 
 namespace fg {
 
@@ -31,8 +32,10 @@ Fonts::Fonts(const std::string& dir)
         if (FT_New_Face(library_, file.c_str(), 0, &f.face) != 0) {
             f.face = nullptr;
             failedFile_ = file;
-            error_ = std::filesystem::exists(file) ? "not a font that FreeType can read"
-                                                   : "no such font file (the fonts-dejavu-core package installs it)";
+            std::error_code ec;
+            error_ = std::filesystem::exists(file, ec)
+                ? "not a font that FreeType can read"
+                : "no such font file (the fonts-dejavu-core package installs it)";
             return;
         }
         const double em = f.face->units_per_EM > 0 ? f.face->units_per_EM : 2048;
