@@ -195,6 +195,8 @@ private:
         };
         const std::size_t helpers = std::min<std::size_t>(std::max(1U, std::thread::hardware_concurrency()), 8) - 1;
         std::vector<std::thread> threads;
+        // Reserved first, so that a joinable thread is never lost to the vector growing.
+        threads.reserve(helpers);
         for (std::size_t t = 0; t < helpers && (t + 1) * 64 < files.size(); ++t) {
             try {
                 threads.emplace_back(work);
