@@ -113,6 +113,10 @@ int main(int argc, char** argv)
             }
         } else if (arg == "--dump-rows") {
             fg::dumpRows(std::cout);
+            if (!std::cout.flush()) {
+                std::cerr << "fieldguide: cannot write the rows to standard output\n";
+                return 1;
+            }
             return 0;
         } else if (arg == "--frame-stats") {
             frameStats = true;

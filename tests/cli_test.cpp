@@ -23,15 +23,16 @@ struct Outcome {
     std::string err;
 };
 
-// Runs the program with its arguments and standard input; no shell sees the input.
-Outcome run(const std::string& args, const std::string& input = "")
+// Runs the program with its arguments and standard input; no shell sees the input. Standard output goes to
+// outTo when one is given, and is then not kept.
+Outcome run(const std::string& args, const std::string& input = "", const std::string& outTo = "")
 {
     namespace fs = std::filesystem;
     const fs::path dir = fs::temp_directory_path() / ("fieldguide-cli-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     std::ofstream(dir / "in") << input;
     const std::string cmd = std::string("'") + FG_FIELDGUIDE + "' " + args + " <'" + (dir / "in").string() + "' >'" +
-        (dir / "out").string() + "' 2>'" + (dir / "err").string() + "'";
+        (outTo.empty() ? (dir / "out").string() : outTo) + "' 2>'" + (dir / "err").string() + "'";
     const int status = std::system(cmd.c_str());
     Outcome r;
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -119,6 +120,16 @@ fg::json::Value dumpedRows()
     fg::json::Error error;
     EXPECT_TRUE(fg::json::parse(r.out, dump, error)) << error.line << ":" << error.column << " " << error.message;
     return dump;
+}
+
+TEST(CommandLine, DumpRowsThatCannotBeWrittenSaysSoAndFails)
+{
+    if (!std::filesystem::exists("/dev/full")) {
+        GTEST_SKIP() << "no /dev/full";
+    }
+    const Outcome r = run("--dump-rows", "", "/dev/full");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "fieldguide: cannot write the rows to standard output\n");
 }
 
 // Every class the app binds is the class of one dumped row, but the root and the bird ID clip, which have none.
