@@ -32,8 +32,8 @@ elif ! grep -qx 'FG_SANITIZE:BOOL=ON' "$build/CMakeCache.txt"; then
 fi
 cmake --build "$build" --target fieldguide_tests >/dev/null
 
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# shellcheck source=tools/sanitizer_env.sh
+source tools/sanitizer_env.sh
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
 
