@@ -4,12 +4,6 @@ set(FG_WEB_MAP "https://maps.google.com/" CACHE STRING "Web map service that und
 # The default centre is a placeholder that shows open sea and names no place; a deployment sets its area's centre.
 set(FG_MAP_LATITUDE "0.00000" CACHE STRING "Latitude of the map centre, decimal degrees")
 set(FG_MAP_LONGITUDE "0.00000" CACHE STRING "Longitude of the map centre, decimal degrees")
-# A build folder configured before the placeholder came in holds the stand-in centre it had then; it moves to the
-# placeholder, as a new folder would, so that its tests see the default that the sources expect.
-if(FG_MAP_LATITUDE STREQUAL "49.00000" AND FG_MAP_LONGITUDE STREQUAL "-117.50000")
-  set_property(CACHE FG_MAP_LATITUDE PROPERTY VALUE "0.00000")
-  set_property(CACHE FG_MAP_LONGITUDE PROPERTY VALUE "0.00000")
-endif()
 set(FG_APPS_SERVER "https://www.example.org" CACHE STRING "The maker's apps server, which serves /Submit/index.php")
 
 foreach(var FG_HOME_PAGE FG_WEB_MAP FG_APPS_SERVER)
