@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -174,6 +175,22 @@ void timelineHooks(World& w)
 void startTimeline(World& w)
 {
     w.start("timeline", {"Timeline", "Page", "Logger"});
+}
+
+TEST(Registry, AClassBoundTwiceIsRefusedByNameAndTheFirstBindingStays)
+{
+    const BehaviourFactory probe = [](Clip&) { return std::make_unique<Probe>(); };
+    ClassNeeds twoFrames;
+    twoFrames.minFrames = 2;
+    Registry registry;
+    registry.add("Twice", probe, twoFrames);
+    try {
+        registry.add("Twice", probe);
+        ADD_FAILURE() << "a second binding was taken";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "registry: class 'Twice' is registered twice");
+    }
+    EXPECT_EQ(registry.needs().at("Twice").minFrames, 2);
 }
 
 TEST(DisplayTree, ObjectKeptAcrossAFrameMoveKeepsItsYAndHandlers)

@@ -27,6 +27,7 @@ using BehaviourFactory = std::function<std::unique_ptr<Behaviour>(Clip&)>;
 // Class name -> behaviour, with what each behaviour needs of its clip's content.
 class Registry {
 public:
+    // A class bound twice is a programming error: std::logic_error naming it.
     void add(std::string className, BehaviourFactory factory, ClassNeeds needs = {});
     template <typename T> void add(std::string className, ClassNeeds needs = {})
     {
