@@ -112,13 +112,28 @@ std::string readFile(const fs::path& path, std::uintmax_t cap, std::string& text
     return {};
 }
 
+bool isMissing(const std::error_code& ec)
+{
+    return ec.value() == ENOENT || ec.value() == ENOTDIR;
+}
+
+// A file that cannot be used for the error its look-up gave.
+Found failed(const std::error_code& ec)
+{
+    Found found;
+    found.problem = errorText(ec);
+    found.missing = isMissing(ec);
+    return found;
+}
+
 } // namespace
 
 std::string errorText(const std::error_code& ec)
 {
+    if (isMissing(ec)) {
+        return "missing";
+    }
     switch (ec.value()) {
-    case ENOENT:
-    case ENOTDIR: return "missing";
     case ELOOP: return "is a link that loops";
     case ENAMETOOLONG: return "has a name too long for the file system";
     case EACCES:
@@ -152,49 +167,38 @@ Found ContentFolder::entry(const fs::directory_entry& entry) const
         {&fs::directory_entry::is_fifo, fs::file_type::fifo}, {&fs::directory_entry::is_socket, fs::file_type::socket},
         {&fs::directory_entry::is_character_file, fs::file_type::character},
         {&fs::directory_entry::is_block_file, fs::file_type::block}};
-    Found found;
     std::error_code ec;
     if (entry.is_symlink(ec)) {
         return resolve(entry.path(), false);
     }
-    found.type = fs::file_type::unknown;
+    fs::file_type found = fs::file_type::unknown;
     for (const auto& [is, type] : types) {
         if (!ec && (entry.*is)(ec)) {
-            found.type = type;
+            found = type;
             break;
         }
     }
     if (ec) {
-        found.problem = errorText(ec);
-        return found;
+        return failed(ec);
     }
-    found.path = entry.path();
-    found.problem = typeText(found.type, false);
-    return found;
+    return {entry.path(), 0, typeText(found, false)};
 }
 
 Found ContentFolder::resolve(const fs::path& path, bool folder) const
 {
-    Found found;
     std::error_code ec;
-    found.path = fs::canonical(path, ec);
+    fs::path real = fs::canonical(path, ec);
     if (ec) {
-        found.problem = errorText(ec);
-        return found;
+        return failed(ec);
     }
-    if (!inside(root_, found.path)) {
-        found.problem = "leads outside the content folder";
-        return found;
+    if (!inside(root_, real)) {
+        return {std::move(real), 0, "leads outside the content folder"};
     }
     struct stat st { };
-    if (::stat(found.path.c_str(), &st) != 0) {
-        found.problem = errorText(lastError());
-        return found;
+    if (::stat(real.c_str(), &st) != 0) {
+        return failed(lastError());
     }
-    found.type = typeOf(st.st_mode);
-    found.size = static_cast<std::uintmax_t>(st.st_size);
-    found.problem = typeText(found.type, folder);
-    return found;
+    return {std::move(real), static_cast<std::uintmax_t>(st.st_size), typeText(typeOf(st.st_mode), folder)};
 }
 
 bool safeRelativePath(const std::string& p)

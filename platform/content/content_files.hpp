@@ -19,12 +19,11 @@ constexpr std::uintmax_t kMaxMediaBytes = std::uintmax_t{64} << 20;
 // A file or folder of the content as found on disk, with every link followed.
 struct Found {
     std::filesystem::path path; // where it really is
-    std::filesystem::file_type type = std::filesystem::file_type::none;
     std::uintmax_t size = 0; // of a regular file, when known
     std::string problem; // why it cannot be used, as "missing" or "is a folder, not a file"; empty when it can
+    bool missing = false; // nothing is there at all
 
     [[nodiscard]] bool ok() const { return problem.empty(); }
-    [[nodiscard]] bool missing() const { return problem == "missing"; }
 };
 
 // The content folder on disk. Every file is found through it without a file-system call that throws, and

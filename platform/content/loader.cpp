@@ -162,7 +162,7 @@ private:
             }
             SymbolFile f;
             f.name = path.filename().string();
-            f.found = json::isUtf8(f.name) ? folder_.entry(*it) : Found{{}, {}, 0, "has a name that is not UTF-8"};
+            f.found = json::isUtf8(f.name) ? folder_.entry(*it) : Found{{}, 0, "has a name that is not UTF-8"};
             files.push_back(std::move(f));
         }
         if (ec) {

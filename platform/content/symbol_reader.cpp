@@ -310,7 +310,7 @@ void SymbolReader::readFile(std::string& path, FieldReader& f, bool required)
         return;
     }
     const Found found = folder_.find(path);
-    if (found.missing()) {
+    if (found.missing) {
         f.problem(what + "is missing");
     } else if (!found.ok()) {
         f.problem(what + found.problem);
