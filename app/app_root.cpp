@@ -85,17 +85,17 @@ void registerAppRoot(Registry& registry)
             needs.labels.push_back({std::string(row.label), row.frame});
         }
         // The options panel stands on every screen on which the menu key may be released.
-        needs.objects.push_back({"", row.frame, "options_mc", kindBit(SymbolKind::Clip)});
+        needs.objects.push_back({row.frame, "options_mc", kindBit(SymbolKind::Clip)});
         for (const Attachment& a : row.attachments) {
             if (a.act == Act::MenuKey || a.act == Act::HideOptions) {
                 continue;
             }
             const unsigned kinds = a.act == Act::Scroll ? kindBit(SymbolKind::Clip) | kindBit(SymbolKind::Button)
                                                         : kindBit(SymbolKind::Button);
-            needs.objects.push_back({"", row.frame, std::string(a.object), kinds});
+            needs.objects.push_back({row.frame, std::string(a.object), kinds});
         }
     }
-    needs.objects.push_back({"", 1, "options_mc/Exit_btn", kindBit(SymbolKind::Button)});
+    needs.objects.push_back({1, "options_mc/Exit_btn", kindBit(SymbolKind::Button)});
     registry.add<AppRoot>("AppRoot", std::move(needs));
 }
 

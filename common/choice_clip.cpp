@@ -36,7 +36,7 @@ void wireChoices(Clip& clip, std::span<const Choice> choices)
 void needButtons(ClassNeeds& needs, std::span<const Choice> choices)
 {
     for (const Choice& c : choices) {
-        needs.objects.push_back({"", 1, std::string(c.button), kindBit(SymbolKind::Button)});
+        needs.objects.push_back({1, std::string(c.button), kindBit(SymbolKind::Button)});
     }
 }
 

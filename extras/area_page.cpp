@@ -104,12 +104,12 @@ ClassNeeds needsOf(const AreaPageRow& row)
     for (const TextFrame& f : kTextFrames) {
         needs.labels.push_back({std::string(f.label), f.frame});
         if (row.*f.bounds) {
-            needs.objects.push_back({"", f.frame, std::string(f.content), kindBit(SymbolKind::Clip)});
+            needs.objects.push_back({f.frame, std::string(f.content), kindBit(SymbolKind::Clip)});
         }
     }
     for (const Tab& tab : kTabs) {
         for (int frame = 1; frame <= kFrames; ++frame) {
-            needs.objects.push_back({"", frame, std::string(tab.button), kindBit(SymbolKind::Button)});
+            needs.objects.push_back({frame, std::string(tab.button), kindBit(SymbolKind::Button)});
         }
     }
     return needs;

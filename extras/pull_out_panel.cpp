@@ -71,10 +71,10 @@ ClassNeeds needsOf(const PullOutPanelRow& row)
 {
     ClassNeeds needs;
     needs.minFrames = std::max(row.openFrame + 1, row.returnFrame);
-    needs.objects.push_back({"", 1, std::string(row.openButton), kindBit(SymbolKind::Button)});
-    needs.objects.push_back({"", row.openFrame, std::string(row.closeButton), kindBit(SymbolKind::Button)});
+    needs.objects.push_back({1, std::string(row.openButton), kindBit(SymbolKind::Button)});
+    needs.objects.push_back({row.openFrame, std::string(row.closeButton), kindBit(SymbolKind::Button)});
     if (row.scroller) {
-        needs.objects.push_back({"", row.openFrame, std::string(row.scroller->content), kindBit(SymbolKind::Clip)});
+        needs.objects.push_back({row.openFrame, std::string(row.scroller->content), kindBit(SymbolKind::Clip)});
     }
     return needs;
 }

@@ -46,7 +46,7 @@ private:
 ClassNeeds needsOf(const TextScrollerRow& row)
 {
     ClassNeeds needs;
-    needs.objects.push_back({"", 1, std::string(row.content), kindBit(SymbolKind::Clip)});
+    needs.objects.push_back({1, std::string(row.content), kindBit(SymbolKind::Clip)});
     return needs;
 }
 

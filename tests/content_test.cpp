@@ -31,9 +31,9 @@ NeedsTable needs()
     menu.minFrames = 2;
     menu.labels = {{"Start", 0}, {"Open", 2}};
     menu.objects = {
-        {"Start", 0, "Exit_btn", kindBit(SymbolKind::Button)},
-        {"", 1, "options/Exit_btn", kindBit(SymbolKind::Button)},
-        {"", 2, "notes", kindBit(SymbolKind::Clip)},
+        {1, "Exit_btn", kindBit(SymbolKind::Button)},
+        {1, "options/Exit_btn", kindBit(SymbolKind::Button)},
+        {2, "notes", kindBit(SymbolKind::Clip)},
     };
     return {{"Menu", menu}};
 }
@@ -289,7 +289,7 @@ const std::vector<Broken>& brokenContents()
         {"two labels on one frame", {replace("library/Main.json", "\"Open\": 2", "\"Open\": 1")},
             {"library/Main.json: label \"Open\": frame 1 already carries label \"Start\""}},
         {"missing named object that a class needs", {replace("library/Main.json", "\"Exit_btn\"", "\"Exit_button\"")},
-            {"library/Main.json: frame \"Start\" 'Exit_btn': missing named object (class Menu uses it)"}},
+            {"library/Main.json: frame 1 'Exit_btn': missing named object (class Menu uses it)"}},
         {"missing nested named object", {replace("library/Options.json", "\"Exit_btn\"", "\"Quit_btn\"")},
             {"library/Main.json: frame 1 'options/Exit_btn': missing named object (class Menu uses it)"}},
         {"named object of the wrong kind", {replace("library/Main.json", "\"Notes\"", "\"NotesText\"")},

@@ -36,7 +36,7 @@ ClassNeeds needsOf(const CulturalPanelRow& row)
         throw std::invalid_argument("cultural panel '" + std::string(row.panelClass) + "': " + std::string(problem));
     }
     ClassNeeds needs;
-    needs.objects.push_back({"", 1, "SalamCult", kindBit(SymbolKind::Clip)});
+    needs.objects.push_back({1, "SalamCult", kindBit(SymbolKind::Clip)});
     return needs;
 }
 

@@ -125,11 +125,11 @@ ClassNeeds needsOf(const SpeciesPageRow& row)
     }
     // The song button carries its call as its own sound and no code: where it stands is the content's choice.
     for (std::string_view name : onFrame1) {
-        needs.objects.push_back({"", 1, std::string(name), button});
+        needs.objects.push_back({1, std::string(name), button});
     }
-    needs.objects.push_back({"", 2, "CoyoteDescDrag", clip});
+    needs.objects.push_back({2, "CoyoteDescDrag", clip});
     if (row.status.scrolls()) {
-        needs.objects.push_back({"", 3, std::string(row.status.content), row.status.button ? clip | button : clip});
+        needs.objects.push_back({3, std::string(row.status.content), row.status.button ? clip | button : clip});
     }
     return needs;
 }

@@ -52,8 +52,7 @@ constexpr unsigned kAnyDisplayKind = kindBit(SymbolKind::Clip) | kindBit(SymbolK
     kindBit(SymbolKind::Shape) | kindBit(SymbolKind::Text) | kindBit(SymbolKind::Image);
 
 struct NeededObject {
-    std::string frameLabel; // the frame by label, or
-    int frame = 0; // by number when frameLabel is empty
+    int frame = 0; // the frame of the clip it stands on
     std::string path; // instance names joined by '/'; inner names are looked up on frame 1
     unsigned kinds = kindBit(SymbolKind::Button);
 };

@@ -282,14 +282,7 @@ void LibraryChecks::checkNeeds()
 void LibraryChecks::checkObject(const Symbol& s, const NeededObject& o)
 {
     int frame = o.frame;
-    std::string where = "frame " + std::to_string(frame);
-    if (!o.frameLabel.empty()) {
-        frame = s.clip().labelFrame(o.frameLabel);
-        where = "frame \"" + o.frameLabel + "\"";
-        if (frame == 0) {
-            return; // the missing label is reported once, by the label check
-        }
-    }
+    const std::string where = "frame " + std::to_string(frame);
     const Symbol* holder = &s;
     std::string sofar;
     std::size_t start = 0;
