@@ -2,6 +2,7 @@
 // strings are UTF-8, and a value it returns reads back the same once written out again.
 #include "fuzz/fuzz_check.hpp"
 #include "platform/content/json.hpp"
+#include "platform/text/utf8.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +18,7 @@ using fg::json::Value;
 
 void writeString(const std::string& s, std::string& out)
 {
-    FG_FUZZ_CHECK(fg::json::isUtf8(s), "every string and key read is UTF-8, escapes included");
+    FG_FUZZ_CHECK(fg::isUtf8(s), "every string and key read is UTF-8, escapes included");
     out += '"';
     for (const char c : s) {
         const auto u = static_cast<unsigned char>(c);

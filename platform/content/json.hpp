@@ -64,10 +64,4 @@ struct Error {
 // Parses one JSON document. On failure returns false and says where and what.
 bool parse(std::string_view text, Value& out, Error& error);
 
-// The length of the well-formed UTF-8 sequence that starts the text, or 0 when it starts with none.
-std::size_t utf8Length(std::string_view text);
-
-// Whether the bytes are well-formed UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF).
-bool isUtf8(std::string_view text);
-
 } // namespace fg::json

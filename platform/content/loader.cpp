@@ -4,6 +4,7 @@
 #include "platform/content/field_reader.hpp"
 #include "platform/content/library_checks.hpp"
 #include "platform/content/symbol_reader.hpp"
+#include "platform/text/utf8.hpp"
 
 #include <algorithm>
 #include <atomic>
@@ -31,7 +32,7 @@ std::string printable(std::string_view text)
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
         const auto c = static_cast<unsigned char>(text[i]);
-        if (const std::size_t n = c < 0x80 ? 0 : json::utf8Length(text.substr(i)); n > 0) {
+        if (const std::size_t n = c < 0x80 ? 0 : utf8Length(text.substr(i)); n > 0) {
             out.append(text.substr(i, n));
             i += n;
             continue;
@@ -162,7 +163,7 @@ private:
             }
             SymbolFile f;
             f.name = path.filename().string();
-            f.found = json::isUtf8(f.name) ? folder_.entry(*it) : Found{{}, 0, "has a name that is not UTF-8"};
+            f.found = isUtf8(f.name) ? folder_.entry(*it) : Found{{}, 0, "has a name that is not UTF-8"};
             files.push_back(std::move(f));
         }
         if (ec) {

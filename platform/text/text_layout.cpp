@@ -1,5 +1,7 @@
 #include "platform/text/text_layout.hpp"
 
+#include "platform/text/utf8.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -20,32 +22,6 @@ bool isSpace(char32_t c)
     return c == U' ' || c == U'\t' || c == U'\r';
 }
 
-// Reads one UTF-8 sequence; a malformed one counts as one byte of U+FFFD.
-char32_t decode(std::string_view s, std::size_t& i)
-{
-    const auto b0 = static_cast<unsigned char>(s[i]);
-    const int extra = b0 < 0x80 ? 0 : (b0 >> 5) == 0x6 ? 1 : (b0 >> 4) == 0xe ? 2 : (b0 >> 3) == 0x1e ? 3 : -1;
-    if (extra == 0) {
-        ++i;
-        return b0;
-    }
-    if (extra < 0 || i + static_cast<std::size_t>(extra) >= s.size()) {
-        ++i;
-        return U'\uFFFD';
-    }
-    char32_t c = b0 & (0x3f >> extra);
-    for (int k = 1; k <= extra; ++k) {
-        const auto b = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-        if ((b & 0xc0) != 0x80) {
-            ++i;
-            return U'\uFFFD';
-        }
-        c = c << 6 | (b & 0x3f);
-    }
-    i += static_cast<std::size_t>(extra) + 1;
-    return c;
-}
-
 // Lays out in font units first: a line fits when its advances and kerning, in the face's own units,
 // reach no further than the width converted to them.
 class Breaker {
@@ -61,7 +37,7 @@ public:
         char32_t prev = 0;
         for (std::size_t i = 0; i < text.size();) {
             const auto byte = static_cast<std::uint32_t>(i);
-            const char32_t c = decode(text, i);
+            const char32_t c = decodeUtf8(text, i);
             const char32_t shown = isSpace(c) ? U' ' : c;
             const std::int32_t kern = prev == 0 || prev == U'\n' ? 0 : fonts.kerning(style.bold, prev, shown);
             chars_.push_back({c, byte, shown == U' ' ? space : fonts.glyph(style.bold, c), kern});

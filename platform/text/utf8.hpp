@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace fg {
+
+// The length of the well-formed UTF-8 sequence that starts the text, or 0 when it starts with none.
+std::size_t utf8Length(std::string_view text);
+
+// Whether the bytes are well-formed UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF).
+bool isUtf8(std::string_view text);
+
+// Reads the character at byte i and moves i past it; a malformed sequence counts as one byte of U+FFFD.
+char32_t decodeUtf8(std::string_view text, std::size_t& i);
+
+} // namespace fg
