@@ -10,11 +10,6 @@ namespace fg {
 
 namespace {
 
-int px(double v)
-{
-    return static_cast<int>(std::lround(v));
-}
-
 PixelRect intersect(const PixelRect& a, const PixelRect& b)
 {
     const int l = std::max(a.x, b.x);
@@ -124,8 +119,8 @@ void SdlRenderer::drawShape(const DrawItem& item)
     const ShapeDef& s = item.symbol->shape();
     const double scale = viewport_.scale;
     if (s.corner > 0) {
-        const PixelRect dst{px(viewport_.toPixelX(item.x)), px(viewport_.toPixelY(item.y)),
-            std::max(1, px(s.width * scale)), std::max(1, px(s.height * scale))};
+        const PixelRect dst{wholePixel(viewport_.toPixelX(item.x)), wholePixel(viewport_.toPixelY(item.y)),
+            std::max(1, wholePixel(s.width * scale)), std::max(1, wholePixel(s.height * scale))};
         if (overlaps(dst, clipBounds_)) {
             const double lineWidth = s.line.a > 0 && s.lineWidth > 0 ? std::max(1.0, s.lineWidth * scale) : 0.0;
             boxes_.draw(dst, {s.corner * scale, lineWidth, s.fill, s.line}, clipBounds_);
@@ -138,7 +133,7 @@ void SdlRenderer::drawShape(const DrawItem& item)
     }
     fill(r, s.fill);
     if (s.lineWidth > 0 && s.line.a > 0) {
-        const int lw = std::min({std::max(1, px(s.lineWidth * scale)), (r.w + 1) / 2, (r.h + 1) / 2});
+        const int lw = std::min({std::max(1, wholePixel(s.lineWidth * scale)), (r.w + 1) / 2, (r.h + 1) / 2});
         fill({r.x, r.y, r.w, lw}, s.line);
         fill({r.x, r.y + r.h - lw, r.w, lw}, s.line);
         fill({r.x, r.y + lw, lw, r.h - 2 * lw}, s.line);

@@ -11,11 +11,6 @@ namespace {
 // Layouts are small (a few bytes a glyph) and made again cheaply, so past this they all go.
 constexpr std::size_t kLayoutBudget = std::size_t{8} << 20;
 
-int px(double v)
-{
-    return static_cast<int>(std::lround(v));
-}
-
 PixelRect unite(const PixelRect& a, const SDL_Rect& b)
 {
     if (a.w <= 0 || a.h <= 0) {
@@ -84,7 +79,7 @@ void TextPainter::draw(const Symbol& text, double x, double y, const PixelRect& 
     }
     for (int i = first; i <= last; ++i) {
         const LaidLine& line = l.lines[static_cast<std::size_t>(i)];
-        const int baseline = px(top + (l.ascent + i * l.lineHeight) * scale);
+        const int baseline = wholePixel(top + (l.ascent + i * l.lineHeight) * scale);
         const Rect onStage{x + line.left, y + i * l.lineHeight, line.width, l.lineHeight};
         const bool listed = recording_ && !onStage.intersect(area).empty();
         PixelRect ink;
@@ -94,7 +89,8 @@ void TextPainter::draw(const Symbol& text, double x, double y, const PixelRect& 
             if (glyph == nullptr) {
                 continue;
             }
-            const SDL_Rect dst{px(left + g.x * scale) + glyph->left, baseline - glyph->top, glyph->src.w, glyph->src.h};
+            const SDL_Rect dst{
+                wholePixel(left + g.x * scale) + glyph->left, baseline - glyph->top, glyph->src.w, glyph->src.h};
             if (listed) {
                 ink = unite(ink, dst);
             }

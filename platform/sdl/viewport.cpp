@@ -20,10 +20,10 @@ Viewport Viewport::fit(int stageW, int stageH, int outputW, int outputH)
 
 PixelRect Viewport::toPixels(const Rect& r) const
 {
-    const auto x0 = static_cast<int>(std::lround(toPixelX(r.x)));
-    const auto y0 = static_cast<int>(std::lround(toPixelY(r.y)));
-    const auto x1 = static_cast<int>(std::lround(toPixelX(r.x + r.w)));
-    const auto y1 = static_cast<int>(std::lround(toPixelY(r.y + r.h)));
+    const auto x0 = wholePixel(toPixelX(r.x));
+    const auto y0 = wholePixel(toPixelY(r.y));
+    const auto x1 = wholePixel(toPixelX(r.x + r.w));
+    const auto y1 = wholePixel(toPixelY(r.y + r.h));
     return {x0, y0, x1 - x0, y1 - y0};
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/content/symbol.hpp"
 
+#include <cmath>
+
 namespace fg {
 
 // A rectangle of whole pixels on the window's output.
@@ -9,6 +11,12 @@ struct PixelRect {
     int x = 0, y = 0, w = 0, h = 0;
     friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
+
+// A position or length in pixels, rounded to the nearest whole pixel.
+inline int wholePixel(double v)
+{
+    return static_cast<int>(std::lround(v));
+}
 
 inline bool overlaps(const PixelRect& a, const PixelRect& b)
 {
