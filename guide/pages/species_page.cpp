@@ -21,7 +21,6 @@ constexpr std::array<Tab, 3> kTabs = {{
     {"CoyoteDesc", "CoyoteDesc"},
     {"CoyoteStatus", "CoyoteStatus"},
 }};
-constexpr std::string_view kTrackTab = "CoyoteTrack";
 
 class SpeciesPage final : public ScrollHolder {
 public:

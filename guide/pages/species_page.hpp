@@ -84,6 +84,10 @@ constexpr std::string_view statusSuffix(DragScroller PageScrollers::*state)
 // The call button most pages carry.
 inline constexpr std::string_view kCoyoteSong = "CoyoteSong_btn";
 
+// The tracks tab's button, and the frame it shows unless a row names another: the other tabs share their names
+// with their frames too.
+inline constexpr std::string_view kTrackTab = "CoyoteTrack";
+
 // The values that set one species page apart from the template.
 struct SpeciesPageRow {
     std::string_view pageClass; // the content class that binds the page to this row
@@ -96,7 +100,7 @@ struct SpeciesPageRow {
     PageStatus status;
     // Empty: none. The call is the button's own sound and no code wires it: the row names it for the content.
     std::string_view songButton;
-    std::string_view trackLabel = "CoyoteTrack"; // the frame the tracks tab shows
+    std::string_view trackLabel = kTrackTab; // the frame the tracks tab shows
 };
 
 // What is wrong with a row, or empty when nothing is; tables check their rows with it at compile time.
