@@ -1,6 +1,7 @@
 #include "platform/headless/driver.hpp"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -15,6 +16,32 @@ namespace fg {
 namespace {
 
 constexpr long long kMaxTicks = 1000000;
+
+// A short text made at compile time, so that a usage line can say a limit that is a constant.
+struct FixedText {
+    std::array<char, 48> chars{};
+    std::size_t size = 0;
+    [[nodiscard]] constexpr std::string_view view() const { return {chars.data(), size}; }
+};
+
+constexpr FixedText tickUsage()
+{
+    FixedText t;
+    for (const char c : std::string_view("tick [N], N from 0 to ")) {
+        t.chars[t.size++] = c;
+    }
+    std::array<char, 20> digits{};
+    std::size_t n = 0;
+    for (long long v = kMaxTicks; v > 0; v /= 10) {
+        digits[n++] = static_cast<char>('0' + v % 10);
+    }
+    while (n > 0) {
+        t.chars[t.size++] = digits[--n];
+    }
+    return t;
+}
+
+constexpr FixedText kTickUsage = tickUsage();
 
 std::vector<std::string_view> words(std::string_view line)
 {
@@ -279,7 +306,7 @@ const Driver::Command Driver::kCommands[] = {
     {"press", "press|move|release X Y", 2, 2, &Driver::press},
     {"move", "press|move|release X Y", 2, 2, &Driver::move},
     {"release", "press|move|release X Y", 2, 2, &Driver::release},
-    {"tick", "tick [N], N from 0 to 1000000", 0, 1, &Driver::tick},
+    {"tick", kTickUsage.view(), 0, 1, &Driver::tick},
     {"key", "key CODE", 1, 1, &Driver::key},
     {"y", "y PATH", 1, 1, &Driver::y},
     {"frame", "frame PATH", 1, 1, &Driver::frame},
@@ -382,7 +409,7 @@ void Driver::tick(Args args, std::ostream& out)
 {
     long long n = 1;
     if (!args.empty() && (!parseInt(args[0], n) || n < 0 || n > kMaxTicks)) {
-        fail(out, "usage: tick [N], N from 0 to 1000000");
+        fail(out, "usage: " + std::string(kTickUsage.view()));
         return;
     }
     for (long long i = 0; i < n && !exit_.requested(); ++i) {
