@@ -2,6 +2,7 @@
 #include "page_harness.hpp"
 
 #include "guide/pages/cultural_panel.hpp"
+#include "guide/pages/page_tables.hpp"
 #include "guide/pages/species_page.hpp"
 
 #include <gmock/gmock.h>
@@ -13,6 +14,17 @@ namespace {
 
 constexpr SpeciesPageRow kGood{
     "GoodPages_mc_1", "GoodPages", 4, "CarnivRtn_btn", "CarnivoreMenu", -200, -2900, grizzlyStatus(-300, -800), {}};
+
+// A panel stands with the page of one screen of its tables; a panel whose screen shows no page is a fault of
+// the tables, refused when they are compiled.
+TEST(SpeciesPageRows, APanelStandsWithAPageOfItsTables)
+{
+    static constexpr std::span<const SpeciesPageRow> kPages[] = {std::span(&kGood, 1)};
+    static constexpr CulturalPanelRow kWithPage[] = {{"Panel_1", -900, "GoodPages"}};
+    static constexpr CulturalPanelRow kAstray[] = {{"Panel_1", -900, "GoodPage"}};
+    static_assert(tablesValid({kPages, kWithPage}));
+    static_assert(!tablesValid({kPages, kAstray}));
+}
 
 TEST(SpeciesPageRows, ARowWithAProblemIsRefusedNamingWhatIsWrong)
 {

@@ -177,6 +177,7 @@ constexpr std::span<const SpeciesPageRow> kBirdTables[] = {
 } // namespace
 
 constexpr PageTables kBirdPageTables{kBirdTables, kBirdPanels};
-static_assert(tablesValid(kBirdPageTables), "a bird row is malformed, or two rows share a screen or a class");
+static_assert(tablesValid(kBirdPageTables),
+    "a bird row is malformed, two rows share a screen or a class, or a panel stands with no page");
 
 } // namespace fg

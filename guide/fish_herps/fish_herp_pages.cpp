@@ -71,7 +71,7 @@ constexpr std::span<const SpeciesPageRow> kTables[] = {kFishPages, kAmphibianPag
 } // namespace
 
 constexpr PageTables kFishHerpPageTables{kTables, kFishPanels};
-static_assert(
-    tablesValid(kFishHerpPageTables), "a fish or herp row is malformed, or two rows share a screen or a class");
+static_assert(tablesValid(kFishHerpPageTables),
+    "a fish or herp row is malformed, two rows share a screen or a class, or a panel stands with no page");
 
 } // namespace fg

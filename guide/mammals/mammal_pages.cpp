@@ -78,6 +78,7 @@ constexpr std::span<const SpeciesPageRow> kTables[] = {kCarnivores, kRodents, kU
 } // namespace
 
 constexpr PageTables kMammalPageTables{kTables, kPanels};
-static_assert(tablesValid(kMammalPageTables), "a mammal row is malformed, or two rows share a screen or a class");
+static_assert(tablesValid(kMammalPageTables),
+    "a mammal row is malformed, two rows share a screen or a class, or a panel stands with no page");
 
 } // namespace fg

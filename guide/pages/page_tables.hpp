@@ -13,10 +13,32 @@ struct PageTables {
     std::span<const CulturalPanelRow> panels;
 };
 
-// Every row of the tables is well formed, and no two page rows share a screen or a class.
+// Whether a page row of the tables shows on the screen.
+constexpr bool hasPageScreen(const PageTables& tables, ScreenLabel screen)
+{
+    for (const std::span<const SpeciesPageRow> table : tables.pages) {
+        for (const SpeciesPageRow& row : table) {
+            if (row.screen == screen) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Every row of the tables is well formed, no two page rows share a screen or a class, and each panel stands
+// with the screen of one of the pages.
 constexpr bool tablesValid(const PageTables& tables)
 {
-    return pageTablesValid(tables.pages) && panelTableValid(tables.panels);
+    if (!pageTablesValid(tables.pages) || !panelTableValid(tables.panels)) {
+        return false;
+    }
+    for (const CulturalPanelRow& panel : tables.panels) {
+        if (!hasPageScreen(tables, panel.screen)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void registerPageTables(Registry& registry, const PageTables& tables);
