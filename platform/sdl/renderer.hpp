@@ -15,9 +15,9 @@
 
 namespace fg {
 
-// Draws a draw list on an SDL renderer. Images become textures once, at the size they show at on
-// the window, and are drawn from the cache every frame after; texts are drawn glyph by glyph from
-// an atlas, and rounded shapes from small pieces that boxes of one look share.
+// Draws a draw list on an SDL renderer. Images become textures once, at their file's own size, and
+// are scaled to the size they show at as each frame draws them from the cache; texts are drawn glyph
+// by glyph from an atlas, and rounded shapes from small pieces that boxes of one look share.
 class SdlRenderer {
 public:
     SdlRenderer(SDL_Renderer* renderer, std::filesystem::path contentDir);
