@@ -306,6 +306,35 @@ void BM_ArrivalReplacesLargePage(benchmark::State& state)
 }
 BENCHMARK(BM_ArrivalReplacesLargePage)->Arg(1)->Arg(10)->Arg(100);
 
+// A two-frame page whose objects all stay but one, in the middle, shown on frame 2 only: each arrival
+// adds or removes that one object, whatever stands beside it.
+void BM_ArrivalChangesOneOfLargePage(benchmark::State& state)
+{
+    TempContent content("one-change");
+    const int scale = static_cast<int>(state.range(0));
+    std::string page = largePage(content, scale);
+    page.replace(page.find(R"("placements": [)"), 0, R"("frames": 2, )");
+    for (std::size_t at = 0; (at = page.find(R"("frames": 1,)", at)) != std::string::npos;) {
+        page.replace(at, 12, R"("frames": [1, 2],)");
+    }
+    const auto middle = page.find(R"({"symbol": "Panel")", page.size() / 2);
+    page.insert(middle, placements("Box", 1, 2, 0) + ",");
+    write(content.dir / "library/Page.json", page);
+    write(content.dir / "library/Root.json",
+        R"({"kind": "clip", "class": "StoppedRoot", "placements": [{"name": "page", "symbol": "Page"}]})");
+    Running run(content.dir, stoppedRootRegistry(), state);
+    if (!run.stage) {
+        return;
+    }
+    auto& clip = static_cast<fg::Clip&>(*run.stage->root().child("page"));
+    int frame = 1;
+    for (auto _ : state) {
+        frame = 3 - frame;
+        clip.gotoAndStop(frame);
+    }
+}
+BENCHMARK(BM_ArrivalChangesOneOfLargePage)->Arg(1)->Arg(10)->Arg(100);
+
 void BM_LoadMegabyteLibrary(benchmark::State& state)
 {
     TempContent content("load");

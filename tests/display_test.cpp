@@ -493,22 +493,28 @@ TEST(DisplayTree, MovingBetweenAnyTwoFramesKeepsWhatSpansBothAndPlacesWhatIsNew)
     w.hooks["Spans"] = [&w](Clip& root) { logFrames(w, root, true); };
     w.start("spans", {"Spans"});
     // Each child is named after the frames it spans. On by one, from the last frame to the first, and
-    // jumps both ways.
+    // jumps both ways; then again with a child brought to the front after the arrival, which stays on
+    // top of those placed later until it leaves.
     struct Row {
         int frame;
         const char* children;
+        const char* toFront;
     };
     const Row route[] = {
-        {2, "f1to3 f2 f2to4 all"},
-        {3, "f1to3 f2to4 all f3to5"},
-        {4, "f2to4 all f3to5 f4"},
-        {5, "all f3to5 f5"},
-        {1, "f1 f1to3 all"},
-        {3, "f1to3 f2to4 all f3to5"},
-        {2, "f1to3 f2 f2to4 all"},
-        {5, "all f3to5 f5"},
-        {4, "f2to4 all f3to5 f4"},
-        {1, "f1 f1to3 all"},
+        {2, "f1to3 f2 f2to4 all", ""},
+        {3, "f1to3 f2to4 all f3to5", ""},
+        {4, "f2to4 all f3to5 f4", ""},
+        {5, "all f3to5 f5", ""},
+        {1, "f1 f1to3 all", ""},
+        {3, "f1to3 f2to4 all f3to5", ""},
+        {2, "f1to3 f2 f2to4 all", ""},
+        {5, "all f3to5 f5", ""},
+        {4, "f2to4 all f3to5 f4", ""},
+        {1, "f1 f1to3 all", ""},
+        {2, "f1to3 f2 f2to4 all", "f2"},
+        {3, "f1to3 f2to4 all f3to5", "all"},
+        {4, "f2to4 f3to5 f4 all", ""},
+        {1, "f1 f1to3 all", ""},
     };
     std::map<std::string, std::shared_ptr<DisplayObject>> before;
     for (const auto& c : w.root().children()) {
@@ -523,6 +529,9 @@ TEST(DisplayTree, MovingBetweenAnyTwoFramesKeepsWhatSpansBothAndPlacesWhatIsNew)
             now[c->name()] = c;
         }
         EXPECT_EQ(names, row.children) << "on frame " << row.frame;
+        if (*row.toFront != '\0') {
+            w.root().bringToFront(*now.at(row.toFront));
+        }
         for (const auto& [name, object] : before) {
             if (auto it = now.find(name); it != now.end()) {
                 EXPECT_EQ(it->second, object) << name << " is kept on frame " << row.frame;

@@ -269,8 +269,7 @@ std::vector<std::shared_ptr<Clip>> Clip::syncChildren(int from, int to)
     const auto& placements = symbol().clip().placements;
     std::vector<std::shared_ptr<DisplayObject>> fresh;
     if (totalFrames() == 1) {
-        // A one-frame clip only ever syncs when it is built: everything comes.
-        removeChildren(to);
+        // A one-frame clip only ever syncs when it is built, with no children yet: everything comes.
         fresh.reserve(placements.size());
         for (const auto& p : placements) {
             if (p.symbol != nullptr && p.spans(to) && !p.spans(from)) {
@@ -283,12 +282,12 @@ std::vector<std::shared_ptr<Clip>> Clip::syncChildren(int from, int to)
         }
         // The children are those of the frame left, so only placements that span one frame and not
         // the other change anything.
-        if (!frameIndex_->spanningOnly(from, to).empty()) {
-            removeChildren(to);
-        }
-        const auto coming = frameIndex_->spanningOnly(to, from);
-        fresh.reserve(coming.size());
-        for (const int at : coming) {
+        std::vector<int> changing;
+        frameIndex_->spanningOnly(from, to, changing);
+        removeChildren(changing);
+        frameIndex_->spanningOnly(to, from, changing);
+        fresh.reserve(changing.size());
+        for (const int at : changing) {
             fresh.push_back(stage().build(placements[static_cast<std::size_t>(at)]));
         }
     }
@@ -302,22 +301,43 @@ std::vector<std::shared_ptr<Clip>> Clip::syncChildren(int from, int to)
     return created;
 }
 
-void Clip::removeChildren(int frame)
+std::vector<std::shared_ptr<DisplayObject>>::iterator Clip::firstAtOrAbove(int depth)
 {
-    std::vector<std::shared_ptr<DisplayObject>> gone;
-    auto kept = children_.begin();
-    for (auto& c : children_) {
-        const Placement* p = c->placement();
-        if (p != nullptr && !p->spans(frame)) {
-            gone.push_back(std::move(c));
-        } else {
-            if (&*kept != &c) {
-                *kept = std::move(c);
-            }
-            ++kept;
+    return std::lower_bound(
+        children_.begin(), children_.end(), depth, [](const auto& c, int d) { return c->depth_ < d; });
+}
+
+void Clip::removeChildren(const std::vector<int>& leaving)
+{
+    if (leaving.empty()) {
+        return;
+    }
+    // Each child is found by its depth; one brought to the front is looked for among the few up there.
+    const auto& placements = symbol().clip().placements;
+    const auto front = firstAtOrAbove(kFrontDepth);
+    std::vector<std::size_t> at;
+    at.reserve(leaving.size());
+    for (const int i : leaving) {
+        const Placement* p = &placements[static_cast<std::size_t>(i)];
+        auto it = firstAtOrAbove(p->index);
+        if (it == children_.end() || (*it)->placement() != p) {
+            it = std::find_if(front, children_.end(), [p](const auto& c) { return c->placement() == p; });
+        }
+        if (it != children_.end()) {
+            at.push_back(static_cast<std::size_t>(it - children_.begin()));
         }
     }
-    children_.erase(kept, children_.end());
+    if (at.empty()) {
+        return;
+    }
+    std::sort(at.begin(), at.end());
+    std::vector<std::shared_ptr<DisplayObject>> gone;
+    gone.reserve(at.size());
+    for (const std::size_t i : at) {
+        gone.push_back(std::move(children_[i]));
+    }
+    children_.erase(std::remove(children_.begin() + static_cast<std::ptrdiff_t>(at.front()), children_.end(), nullptr),
+        children_.end());
     // The last goes first, each off the display and let go before the next.
     while (!gone.empty()) {
         gone.back()->detach();
@@ -327,6 +347,9 @@ void Clip::removeChildren(int frame)
 
 void Clip::insertChildren(std::vector<std::shared_ptr<DisplayObject>> fresh)
 {
+    if (fresh.empty()) {
+        return;
+    }
     for (const auto& c : fresh) {
         c->parent_ = this;
         if (onStage()) {
@@ -337,13 +360,15 @@ void Clip::insertChildren(std::vector<std::shared_ptr<DisplayObject>> fresh)
         children_ = std::move(fresh);
         return;
     }
-    // Both runs are in depth order: one merge puts every new child at its depth.
-    const auto old = static_cast<std::ptrdiff_t>(children_.size());
-    children_.insert(children_.end(), std::make_move_iterator(fresh.begin()), std::make_move_iterator(fresh.end()));
-    const auto mid = children_.begin() + old;
-    if (mid != children_.end() && (*(mid - 1))->depth_ > (*mid)->depth_) {
-        std::inplace_merge(children_.begin(), mid, children_.end(),
-            [](const auto& a, const auto& b) { return a->depth_ < b->depth_; });
+    // Both runs are in depth order: merging from the top down moves only the children above the
+    // lowest new one.
+    std::size_t kept = children_.size();
+    std::size_t next = fresh.size();
+    children_.resize(children_.size() + fresh.size());
+    for (std::size_t to = children_.size(); next > 0;) {
+        auto& from =
+            kept > 0 && children_[kept - 1]->depth_ > fresh[next - 1]->depth_ ? children_[--kept] : fresh[--next];
+        children_[--to] = std::move(from);
     }
 }
 

@@ -161,7 +161,10 @@ private:
     // Removes the children whose placement leaves on the way from one frame to the other and builds
     // those that it brings; returns the clips built. The children are those of the first frame.
     std::vector<std::shared_ptr<Clip>> syncChildren(int from, int to);
-    void removeChildren(int frame);
+    // Removes the live children of the placements at these positions, in depth order.
+    void removeChildren(const std::vector<int>& leaving);
+    // The first child, in depth order, at this depth or above it.
+    [[nodiscard]] std::vector<std::shared_ptr<DisplayObject>>::iterator firstAtOrAbove(int depth);
     void insertChildren(std::vector<std::shared_ptr<DisplayObject>> fresh);
     void runFrame(int frame);
     void runBirthScripts();

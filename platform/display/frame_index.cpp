@@ -19,11 +19,11 @@ FrameIndex::FrameIndex(const Symbol& symbol)
     std::stable_sort(lasts_.begin(), lasts_.end(), byFrame);
 }
 
-std::vector<int> FrameIndex::spanningOnly(int frame, int notFrame) const
+void FrameIndex::spanningOnly(int frame, int notFrame, std::vector<int>& out) const
 {
-    std::vector<int> out;
+    out.clear();
     if (frame == notFrame) {
-        return out;
+        return;
     }
     // Later: the span begins after notFrame and reaches frame. Earlier: it ends before notFrame and
     // began by frame. Only the entries between the two frames are looked at.
@@ -40,7 +40,6 @@ std::vector<int> FrameIndex::spanningOnly(int frame, int notFrame) const
     if (!std::is_sorted(out.begin(), out.end())) {
         std::sort(out.begin(), out.end());
     }
-    return out;
 }
 
 } // namespace fg

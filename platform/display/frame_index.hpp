@@ -12,8 +12,9 @@ class FrameIndex {
 public:
     explicit FrameIndex(const Symbol& symbol);
 
-    // Positions, in depth order, of the placements that span one frame but not the other.
-    [[nodiscard]] std::vector<int> spanningOnly(int frame, int notFrame) const;
+    // Positions, in depth order, of the placements that span one frame but not the other; they
+    // replace what out held, so that one vector serves every move.
+    void spanningOnly(int frame, int notFrame, std::vector<int>& out) const;
 
 private:
     struct Entry {
