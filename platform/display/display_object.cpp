@@ -360,15 +360,18 @@ void Clip::insertChildren(std::vector<std::shared_ptr<DisplayObject>> fresh)
         children_ = std::move(fresh);
         return;
     }
-    // Both runs are in depth order: merging from the top down moves only the children above the
-    // lowest new one.
-    std::size_t kept = children_.size();
-    std::size_t next = fresh.size();
+    // Both runs are in depth order. From the deepest new child down, each finds its place among the
+    // children below it and only those above move up, so a change moves what lies above its depth.
+    const auto old = static_cast<std::ptrdiff_t>(children_.size());
     children_.resize(children_.size() + fresh.size());
-    for (std::size_t to = children_.size(); next > 0;) {
-        auto& from =
-            kept > 0 && children_[kept - 1]->depth_ > fresh[next - 1]->depth_ ? children_[--kept] : fresh[--next];
-        children_[--to] = std::move(from);
+    auto below = children_.begin() + old;
+    auto end = children_.end();
+    for (auto it = fresh.rbegin(); it != fresh.rend(); ++it) {
+        const auto at = std::lower_bound(
+            children_.begin(), below, (*it)->depth_, [](const auto& c, int depth) { return c->depth_ < depth; });
+        end = std::move_backward(at, below, end);
+        *--end = std::move(*it);
+        below = at;
     }
 }
 
