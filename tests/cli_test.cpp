@@ -3,49 +3,29 @@
 #include "guide/guide.hpp"
 #include "lookup.hpp"
 #include "platform/content/json.hpp"
+#include "run_binary.hpp"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <vector>
 
 namespace {
 
-struct Outcome {
-    int code = -1;
-    std::string out;
-    std::string err;
-};
+using fg::test::BinaryRun;
 
-// Runs the program with its arguments and standard input; no shell sees the input. Standard output goes to
-// outTo when one is given, and is then not kept.
-Outcome run(const std::string& args, const std::string& input = "", const std::string& outTo = "")
+// Runs the program with its arguments and standard input; no shell sees either. Standard output goes to outTo
+// when one is given, and is then not kept.
+BinaryRun run(const std::vector<std::string>& args, const std::string& input = "", const std::string& outTo = "")
 {
-    namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("fieldguide-cli-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    std::ofstream(dir / "in") << input;
-    const std::string cmd = std::string("'") + FG_FIELDGUIDE + "' " + args + " <'" + (dir / "in").string() + "' >'" +
-        (outTo.empty() ? (dir / "out").string() : outTo) + "' 2>'" + (dir / "err").string() + "'";
-    const int status = std::system(cmd.c_str());
-    Outcome r;
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    auto slurp = [](const fs::path& p) {
-        std::ifstream in(p);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    };
-    r.out = slurp(dir / "out");
-    r.err = slurp(dir / "err");
-    fs::remove_all(dir);
-    return r;
+    fg::test::BinaryOptions options;
+    options.argv = {FG_FIELDGUIDE};
+    options.argv.insert(options.argv.end(), args.begin(), args.end());
+    options.input = input;
+    options.outTo = outTo;
+    return fg::test::runBinary(options);
 }
 
 const std::string kBroken = std::string(FG_FIXTURES_DIR) + "/broken";
@@ -54,7 +34,7 @@ const std::string kBrokenLines = "library/Broken.json: file: bad JSON at line 2,
 
 TEST(CommandLine, CheckContentPassesOnTheShippedContent)
 {
-    const Outcome r = run("--check-content");
+    const BinaryRun r = run({"--check-content"});
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.out.rfind("content ok: ", 0), 0U) << r.out;
 }
@@ -73,12 +53,12 @@ const std::string kTextFitLines =
 TEST(CommandLine, ABrokenContentIsOneLineAProblemAndExitCodeTwo)
 {
     for (const auto& [dir, lines] : {std::pair{kBroken, kBrokenLines}, std::pair{kTextFit, kTextFitLines}}) {
-        const Outcome check = run("--check-content '" + dir + "'");
+        const BinaryRun check = run({"--check-content", dir});
         EXPECT_EQ(check.code, 2);
         EXPECT_EQ(check.out, lines);
 
         // The app itself refuses to start on it, with the same lines and nothing half-built.
-        const Outcome app = run("--headless --content '" + dir + "'", "screen\n");
+        const BinaryRun app = run({"--headless", "--content", dir}, "screen\n");
         EXPECT_EQ(app.code, 2);
         EXPECT_EQ(app.err, lines);
         EXPECT_EQ(app.out, "");
@@ -87,34 +67,34 @@ TEST(CommandLine, ABrokenContentIsOneLineAProblemAndExitCodeTwo)
 
 TEST(CommandLine, TheDriverGoesOnAfterAnErrorAndEndsWithTheAppsCode)
 {
-    const Outcome failed = run("--headless", "frobnicate\nscreen\n");
+    const BinaryRun failed = run({"--headless"}, "frobnicate\nscreen\n");
     EXPECT_EQ(failed.code, 1);
     EXPECT_EQ(failed.out, "error: unknown command 'frobnicate'\nscreen - 1\n");
 
-    const Outcome exited = run("--headless", "key 95\nclick options_mc/Exit_btn\nscreen\n");
+    const BinaryRun exited = run({"--headless"}, "key 95\nclick options_mc/Exit_btn\nscreen\n");
     EXPECT_EQ(exited.code, 0);
     EXPECT_EQ(exited.out, "ok\nok\nexit 0\n");
 }
 
 TEST(CommandLine, HelpListsTheOptionsAndAnUnknownOptionIsRefused)
 {
-    const Outcome help = run("--help");
+    const BinaryRun help = run({"--help"});
     EXPECT_EQ(help.code, 0);
     for (const char* option :
         {"--content", "--headless", "--script", "--screenshot", "--frame-stats", "--check-content"}) {
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     }
-    const Outcome stats = run("--frame-stats");
+    const BinaryRun stats = run({"--frame-stats"});
     EXPECT_EQ(stats.code, 1);
     EXPECT_EQ(stats.err, "fieldguide: --frame-stats needs the window and --script\n");
-    const Outcome bad = run("--frobnicate");
+    const BinaryRun bad = run({"--frobnicate"});
     EXPECT_EQ(bad.code, 1);
     EXPECT_NE(bad.err.find("unknown option --frobnicate"), std::string::npos);
 }
 
 fg::json::Value dumpedRows()
 {
-    const Outcome r = run("--dump-rows");
+    const BinaryRun r = run({"--dump-rows"});
     EXPECT_EQ(r.code, 0) << r.err;
     fg::json::Value dump;
     fg::json::Error error;
@@ -127,7 +107,7 @@ TEST(CommandLine, DumpRowsThatCannotBeWrittenSaysSoAndFails)
     if (!std::filesystem::exists("/dev/full")) {
         GTEST_SKIP() << "no /dev/full";
     }
-    const Outcome r = run("--dump-rows", "", "/dev/full");
+    const BinaryRun r = run({"--dump-rows"}, "", "/dev/full");
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.err, "fieldguide: cannot write the rows to standard output\n");
 }

@@ -1,10 +1,10 @@
 // Content loading: a good content as docs/content-format.md describes it, and a table of broken
 // contents, each a copy of the good one with one thing broken, with the exact lines they print.
 #include "platform/content/library.hpp"
+#include "run_binary.hpp"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,7 +13,6 @@
 #include <string>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -460,24 +459,20 @@ TEST(Content, UnreadableFoldersAreOneLineEach)
             fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
                 fs::perms::others_exec);
         fs::permissions(copy.path() / c.locked, fs::perms::none);
-        const std::string command =
-            std::string(root ? "/usr/bin/setpriv --reuid=65534 --regid=65534 --clear-groups " : "") + "'" +
-            FG_FIELDGUIDE + "' --check-content '" + copy.path().string() + "' 2>&1";
-        FILE* out = popen(command.c_str(), "r");
-        ASSERT_NE(out, nullptr);
-        std::string text;
-        char buf[256];
-        while (std::fgets(buf, sizeof buf, out) != nullptr) {
-            text += buf;
+        fg::test::BinaryOptions run;
+        if (root) {
+            run.argv = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
         }
-        const int status = pclose(out);
+        run.argv.insert(run.argv.end(), {FG_FIELDGUIDE, "--check-content", copy.path().string()});
+        const fg::test::BinaryRun r = fg::test::runBinary(run);
         fs::permissions(copy.path() / c.locked, fs::perms::owner_all);
         std::vector<std::string> got;
-        for (std::istringstream in(text); std::getline(in, text);) {
-            got.push_back(text);
+        std::string line;
+        for (std::istringstream in(r.out); std::getline(in, line);) {
+            got.push_back(line);
         }
-        EXPECT_EQ(got, c.lines);
-        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 2);
+        EXPECT_EQ(got, c.lines) << r.err;
+        EXPECT_EQ(r.code, 2);
     }
 #endif
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "run_binary.hpp"
+
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -8,11 +10,7 @@
 namespace fg::test {
 
 // One run of the real fieldguide binary, as a person starts it from a shell.
-struct AppRun {
-    int code = -1; // the exit code, or -1 when it did not end by itself
-    std::string out;
-    std::string err;
-};
+using AppRun = BinaryRun;
 
 struct AppOptions {
     std::vector<std::string> args;
