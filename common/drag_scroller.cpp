@@ -38,6 +38,8 @@ void DragScroller::setUp(
     Clip* h = &holder;
     scrolled.addWeakListener(EventType::Tick, dragHandler.key(), holderRef,
         [this, h](const Event& e) { step(*e.currentTarget, h->mouseY()); });
+    // The listener lives on the content, so the content outlives every call of its test.
+    scrolled.setTickRest(dragHandler.key(), [this, s = &scrolled] { return atRest(*s); });
     scrolled.addWeakListener(EventType::Press, downHandler.key(), holderRef,
         [this, h](const Event& e) { press(*e.currentTarget, h->mouseY()); });
     holder.stage().addWeakListener(EventType::Release, upHandler.key(), holderRef, [this](const Event&) { release(); });
@@ -61,6 +63,12 @@ void DragScroller::step(DisplayObject& scrolled, double pointerY)
     if (targY < lower) {
         targY = lower;
     }
+}
+
+bool DragScroller::atRest(const DisplayObject& scrolled) const
+{
+    const double y = scrolled.y();
+    return !drag && targY <= upper && targY >= lower && y + (targY - y) / ease == y;
 }
 
 } // namespace fg

@@ -45,6 +45,9 @@ struct DragScroller {
     void press(const DisplayObject& scrolled, double pointerY);
     void release() { drag = false; }
     void step(DisplayObject& scrolled, double pointerY);
+    // True when a step would change nothing: not dragged, the target within the range, and the
+    // content as close to it as a step can bring it.
+    [[nodiscard]] bool atRest(const DisplayObject& scrolled) const;
 };
 
 // A behaviour whose clip scrolls contents of its own. Each of its scrollers notes itself here on its first

@@ -653,6 +653,38 @@ TEST(DisplayTick, TickReachesListenersInTreeOrderButNoneRemoved)
     EXPECT_EQ(w.log, (std::vector<std::string>{"Root", "a", "Root:2", "b", "b1", "b_btn", "b2", "stage"}));
 }
 
+// At rest means a tick would change nothing: no clip plays, and every tick listener on the display
+// (the stage's own included) has said that its next tick changes nothing.
+TEST(DisplayTick, TheStageIsAtRestOnlyWhenNothingPlaysAndEveryTickListenerRests)
+{
+    TickWorld w;
+    EXPECT_FALSE(w.stage->atRest()) << "the clips under the root play";
+    for (const char* path : {"a", "b", "b/b1", "b/b2", "c"}) {
+        w.clip(path).stop();
+    }
+    EXPECT_TRUE(w.stage->atRest());
+
+    bool still = false;
+    w.object("c").addListener(EventType::Tick, {&w, 0}, [](const Event&) {});
+    EXPECT_FALSE(w.stage->atRest()) << "a listener that says nothing of rest is never at rest";
+    w.object("c").setTickRest({&w, 0}, [&still] { return still; });
+    EXPECT_FALSE(w.stage->atRest());
+    still = true;
+    EXPECT_TRUE(w.stage->atRest());
+
+    w.stage->addListener(EventType::Tick, {&w, 1}, [](const Event&) {});
+    EXPECT_FALSE(w.stage->atRest()) << "the stage's own tick listener";
+    w.stage->removeListener(EventType::Tick, {&w, 1});
+    EXPECT_TRUE(w.stage->atRest());
+
+    // A restless listener on an object that has left the display no longer counts.
+    still = false;
+    w.root().gotoAndStop(2);
+    EXPECT_TRUE(w.stage->atRest()) << "c is on frame 1 only";
+    w.clip("a").play();
+    EXPECT_FALSE(w.stage->atRest());
+}
+
 // The pointer fixture: overlapping buttons, a hidden one, a clip with a caption, a masked clip.
 struct PointerWorld : World {
     PointerWorld()

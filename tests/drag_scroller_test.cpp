@@ -79,10 +79,19 @@ struct ScrollWorld {
     [[nodiscard]] Clip* holder() const { return &objectAt<Clip>(*stage, "holder"); }
     [[nodiscard]] Clip* content() const { return &objectAt<Clip>(*stage, "holder/content"); }
     [[nodiscard]] DragScroller& scroll() const { return static_cast<HolderBehaviour*>(holder()->behaviour())->scroll; }
+    // Ticks, checking that a stage that says it is at rest is left as it was by each.
     void ticks(int n)
     {
         for (int i = 0; i < n; ++i) {
+            // Only while the holder shows its content: some cases take it away.
+            const bool rest = stage->atRest() && stage->root().child("holder") != nullptr;
+            const double y = rest ? content()->y() : 0;
+            const std::int32_t target = rest ? scroll().targY : 0;
             stage->tick();
+            if (rest) {
+                ASSERT_EQ(content()->y(), y) << "a tick at rest moved the content, tick " << i;
+                ASSERT_EQ(scroll().targY, target) << "a tick at rest moved the target, tick " << i;
+            }
         }
     }
 
@@ -97,9 +106,9 @@ struct ScrollWorld {
 
 // One step of a gesture, or a check of where it has led.
 struct Op {
-    enum Kind { Press, Move, Release, Tick, Y, Target, Drag } kind;
+    enum Kind { Press, Move, Release, Tick, Y, Target, Drag, Rest } kind;
     double x = 0, y = 0; // stage point; for Y the expected content y and its tolerance
-    int n = 1; // ticks, expected target, or expected drag flag
+    int n = 1; // ticks, expected target, or expected drag or rest flag
 };
 
 Op press(double x, double y)
@@ -129,6 +138,10 @@ Op expectTarget(int t)
 Op expectDrag(bool d)
 {
     return {Op::Drag, 0, 0, d ? 1 : 0};
+}
+Op expectRest(bool r)
+{
+    return {Op::Rest, 0, 0, r ? 1 : 0};
 }
 
 struct Case {
@@ -174,6 +187,13 @@ const Case kCases[] = {
     {"divisor 6: 100 from the target, about 83.3 after one tick and 16.2 after ten", {6, 150, -300},
         {press(300, 300), move(300, 562.7), tick(400), expectY(250), release(300, 562.7), expectTarget(150), tick(),
             expectY(150 + 83.33, 0.005), tick(9), expectY(150 + 16.15, 0.05)}},
+    {"a flick comes to rest once a step can bring it no closer, and stays there", {},
+        {expectRest(false), press(300, 300), move(300, 400), tick(), release(300, 400), expectRest(false), tick(300),
+            expectRest(true), expectTarget(87), tick(50), expectRest(true)}},
+    {"held still, the content is never at rest", {}, {press(300, 300), tick(400), expectRest(false)}},
+    {"eased back into its range, it rests at the bound", {6, 0, -300},
+        {press(300, 300), move(300, 600), tick(300), release(300, 600), tick(), expectRest(false), tick(5000),
+            expectY(0, 1e-9), expectRest(true)}},
 };
 
 TEST(DragScroller, Cases)
@@ -195,6 +215,7 @@ TEST(DragScroller, Cases)
             case Op::Y: EXPECT_NEAR(w.content()->y(), op.x, op.y) << "step " << step; break;
             case Op::Target: EXPECT_EQ(w.scroll().targY, op.n) << "step " << step; break;
             case Op::Drag: EXPECT_EQ(w.scroll().drag, op.n != 0) << "step " << step; break;
+            case Op::Rest: EXPECT_EQ(w.stage->atRest(), op.n != 0) << "step " << step; break;
             }
         }
     }

@@ -54,6 +54,11 @@ public:
     bool addListener(EventType type, ListenerKey key, Handler fn);
     bool addWeakListener(EventType type, ListenerKey key, const std::shared_ptr<DisplayObject>& holder, Handler fn);
     bool removeListener(EventType type, ListenerKey key);
+    // Tells the stage when a tick listener's next tick would change nothing (see Stage::atRest).
+    bool setTickRest(ListenerKey key, RestCheck atRest)
+    {
+        return listeners_.setRest(EventType::Tick, key, std::move(atRest));
+    }
     [[nodiscard]] bool hasListener(EventType type, ListenerKey key) const { return listeners_.has(type, key); }
     [[nodiscard]] int listenerCount(EventType type) const { return listeners_.count(type); }
     [[nodiscard]] bool hasListeners(EventType type) const { return listeners_.any(type); }

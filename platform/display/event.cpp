@@ -32,6 +32,24 @@ bool Listeners::remove(EventType type, ListenerKey key)
     return false;
 }
 
+bool Listeners::setRest(EventType type, ListenerKey key, RestCheck atRest)
+{
+    for (auto& e : entries_) {
+        if (!e->dead && e->type == type && e->key == key) {
+            e->atRest = std::move(atRest);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Listeners::resting(EventType type) const
+{
+    return std::all_of(entries_.begin(), entries_.end(), [&](const auto& e) {
+        return e->dead || e->type != type || (e->weak && e->holder.expired()) || (e->atRest && e->atRest());
+    });
+}
+
 bool Listeners::has(EventType type, ListenerKey key) const
 {
     return std::any_of(entries_.begin(), entries_.end(), [&](const auto& e) {

@@ -19,6 +19,8 @@ struct Event {
 };
 
 using Handler = std::function<void(const Event&)>;
+// Answers whether the next delivery of a listener would change nothing anyone can see.
+using RestCheck = std::function<bool()>;
 
 // Identifies one listener on one object and event: the same key added twice is one listener.
 // Behaviours use the address of a member or of a table row as the owner.
@@ -42,6 +44,10 @@ public:
     // it is dropped once the holder is gone and never runs after that.
     bool add(EventType type, ListenerKey key, Handler fn, std::weak_ptr<const void> holder = {}, bool weak = false);
     bool remove(EventType type, ListenerKey key);
+    // Gives a listener the test of whether it is at rest; false when there is no such listener.
+    bool setRest(EventType type, ListenerKey key, RestCheck atRest);
+    // True when every live listener of the type has a test of rest and passes it.
+    [[nodiscard]] bool resting(EventType type) const;
     [[nodiscard]] bool has(EventType type, ListenerKey key) const;
     [[nodiscard]] bool any(EventType type) const;
     [[nodiscard]] int count(EventType type) const;
@@ -55,6 +61,7 @@ private:
         EventType type;
         ListenerKey key;
         Handler fn;
+        RestCheck atRest; // none: never known to be at rest
         std::weak_ptr<const void> holder;
         bool weak = false;
         bool dead = false;

@@ -1,5 +1,6 @@
 #include "platform/display/stage.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace fg {
@@ -246,6 +247,16 @@ void Stage::reorderTicks()
 const FrameIndex& Stage::frameIndex(const Symbol& clip)
 {
     return frameIndexes_.try_emplace(&clip, clip).first->second;
+}
+
+bool Stage::atRest() const
+{
+    if (!playing_.objects().empty() || !listeners_.resting(EventType::Tick)) {
+        return false;
+    }
+    const auto& ticking = ticking_.objects();
+    return std::all_of(ticking.begin(), ticking.end(),
+        [](const DisplayObject* o) { return !o->onStage() || o->listeners_.resting(EventType::Tick); });
 }
 
 void Stage::tick()

@@ -47,6 +47,9 @@ public:
     void keyUp(int code);
     // One frame: advance playing clips, then deliver the tick, then time passes for sounds.
     void tick();
+    // True when a tick would change nothing but the sounds' time: no clip plays, and every tick
+    // listener says it is at rest. A front end may then stop ticking until input comes.
+    [[nodiscard]] bool atRest() const;
 
     [[nodiscard]] double pointerX() const { return pointerX_; }
     [[nodiscard]] double pointerY() const { return pointerY_; }

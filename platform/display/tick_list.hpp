@@ -22,6 +22,7 @@ public:
     // Siblings changed places: the tree order must be found again.
     void reorder() { sorted_ = objects_.size() < 2; }
 
+    [[nodiscard]] const std::vector<DisplayObject*>& objects() const { return objects_; }
     // Holds every object in tree order for a tick: parents before children, siblings by depth.
     void snapshot(std::vector<std::shared_ptr<DisplayObject>>& out);
 
