@@ -1,6 +1,7 @@
 #include "app/app.hpp"
 #include "app/dump_rows.hpp"
 #include "platform/content/library.hpp"
+#include "platform/diag/report.hpp"
 #include "platform/headless/driver.hpp"
 #include "platform/text/text_fit.hpp"
 
@@ -66,7 +67,7 @@ int checkContent(const std::string& dir, const fg::Registry& registry)
 std::shared_ptr<const fg::Library> checked(const fg::LoadResult& loaded)
 {
     for (const auto& p : loaded.problems) {
-        std::cerr << p.line() << '\n';
+        fg::reportError(p.line());
     }
     return loaded.problems.empty() ? loaded.library : nullptr;
 }
@@ -75,6 +76,7 @@ std::shared_ptr<const fg::Library> checked(const fg::LoadResult& loaded)
 
 int main(int argc, char** argv)
 {
+    fg::setProgramName("fieldguide");
     std::string content = FG_CONTENT_DIR;
     std::string script;
     std::string screenshot;
@@ -87,7 +89,7 @@ int main(int argc, char** argv)
         const std::string arg = argv[i];
         auto value = [&](const char* what) -> std::string {
             if (i + 1 >= argc) {
-                std::cerr << "fieldguide: " << arg << " needs " << what << '\n' << kUsage;
+                fg::reportError(arg + " needs " + what + "; --help lists the options");
                 std::exit(1);
             }
             return argv[++i];
@@ -108,13 +110,13 @@ int main(int argc, char** argv)
         } else if (arg == "--bench-frames") {
             benchFrames = std::strtol(value("a number").c_str(), nullptr, 10);
             if (benchFrames < 1) {
-                std::cerr << "fieldguide: --bench-frames needs a number from 1\n";
+                fg::reportError("--bench-frames needs a number from 1");
                 return 1;
             }
         } else if (arg == "--dump-rows") {
             fg::dumpRows(std::cout);
             if (!std::cout.flush()) {
-                std::cerr << "fieldguide: cannot write the rows to standard output\n";
+                fg::reportError("cannot write the rows to standard output");
                 return 1;
             }
             return 0;
@@ -126,13 +128,13 @@ int main(int argc, char** argv)
                 content = argv[++i];
             }
         } else {
-            std::cerr << "fieldguide: unknown option " << arg << '\n' << kUsage;
+            fg::reportError("unknown option " + arg + "; --help lists the options");
             return 1;
         }
     }
 
     if (frameStats && (script.empty() || headless)) {
-        std::cerr << "fieldguide: --frame-stats needs the window and --script\n";
+        fg::reportError("--frame-stats needs the window and --script");
         return 1;
     }
 
@@ -170,7 +172,7 @@ int main(int argc, char** argv)
     }
 #ifndef FG_HAVE_WINDOW
     if (!headless) {
-        std::cerr << "fieldguide: built without the window; running the command driver\n";
+        fg::reportError("built without the window; running the command driver");
     }
 #endif
 
@@ -189,7 +191,7 @@ int main(int argc, char** argv)
     }
     std::ifstream in(script);
     if (!in) {
-        std::cerr << "fieldguide: cannot read " << script << '\n';
+        fg::reportError("cannot read " + script);
         return 1;
     }
     return driver.run(in, std::cout);

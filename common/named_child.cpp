@@ -1,6 +1,8 @@
 #include "common/named_child.hpp"
 
-#include <iostream>
+#include "platform/diag/report.hpp"
+
+#include <string>
 
 namespace fg {
 
@@ -8,8 +10,8 @@ namespace {
 
 void warnMissing(const Clip& clip, std::string_view what, std::string_view name)
 {
-    std::cerr << "warning: " << clip.symbol().name << " has no " << what << "'" << name << "' on frame "
-              << clip.currentFrame() << '\n';
+    reportWarning(clip.symbol().name + " has no " + std::string(what) + "'" + std::string(name) + "' on frame " +
+        std::to_string(clip.currentFrame()));
 }
 
 } // namespace

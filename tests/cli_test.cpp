@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,17 @@ BinaryRun run(const std::vector<std::string>& args, const std::string& input = "
     options.input = input;
     options.outTo = outTo;
     return fg::test::runBinary(options);
+}
+
+// The lines as the program's errors: each starts with its name.
+std::string prefixed(const std::string& lines)
+{
+    std::string out;
+    std::istringstream in(lines);
+    for (std::string line; std::getline(in, line);) {
+        out += "fieldguide: " + line + "\n";
+    }
+    return out;
 }
 
 const std::string kBroken = std::string(FG_FIXTURES_DIR) + "/broken";
@@ -57,10 +69,10 @@ TEST(CommandLine, ABrokenContentIsOneLineAProblemAndExitCodeTwo)
         EXPECT_EQ(check.code, 2);
         EXPECT_EQ(check.out, lines);
 
-        // The app itself refuses to start on it, with the same lines and nothing half-built.
+        // The app itself refuses to start on it, with the same lines as its errors and nothing half-built.
         const BinaryRun app = run({"--headless", "--content", dir}, "screen\n");
         EXPECT_EQ(app.code, 2);
-        EXPECT_EQ(app.err, lines);
+        EXPECT_EQ(app.err, prefixed(lines));
         EXPECT_EQ(app.out, "");
     }
 }

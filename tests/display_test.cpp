@@ -1,6 +1,7 @@
 // The rules the display tree keeps, driven through stage events on small fixture contents.
 #include "lookup.hpp"
 #include "platform/content/library.hpp"
+#include "platform/diag/report.hpp"
 #include "platform/display/stage.hpp"
 #include "platform/services/services.hpp"
 #include "platform/sound/mixer.hpp"
@@ -476,9 +477,9 @@ TEST(DisplayTree, MoveToAMissingLabelChangesNothingAndWarnsOnce)
         w.stage->keyUp(kAway);
         w.log.clear();
 
-        ::testing::internal::CaptureStderr();
+        const CapturedReports reports;
         w.stage->keyUp(key);
-        const std::string err = ::testing::internal::GetCapturedStderr();
+        const std::string err = reports.text();
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
         EXPECT_NE(err.find("\"Nowhere\""), std::string::npos) << err;
         EXPECT_EQ(w.root().currentFrame(), 2);

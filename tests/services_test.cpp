@@ -1,4 +1,5 @@
 // The platform services: the recording mixer and the desktop browser.
+#include "platform/diag/report.hpp"
 #include "platform/services/services.hpp"
 #include "platform/sound/mixer.hpp"
 
@@ -89,9 +90,9 @@ void waitForChildren()
 TEST(DesktopBrowser, MissingProgramReportsOneLineAndReturns)
 {
     DesktopBrowser browser("/nonexistent/fg-no-such-opener");
-    testing::internal::CaptureStderr();
+    const CapturedReports reports;
     browser.open("https://example.org/", "_blank");
-    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string err = reports.text();
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     EXPECT_NE(err.find("/nonexistent/fg-no-such-opener"), std::string::npos) << err;
     EXPECT_NE(err.find("https://example.org/"), std::string::npos) << err;
@@ -148,6 +149,9 @@ TEST(DesktopBrowser, AFailingOpenerIsSilencedAndReportedInOneLineOnceItEnds)
     setenv("PATH", (dir.path().string() + ":" + saved).c_str(), 1);
 
     DesktopBrowser browser; // finds the opener by its name on PATH, as it finds xdg-open
+    // The opener's own output is read where it would land, on this process's descriptors; the app's line
+    // comes through its report sink.
+    const CapturedReports reports;
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
     browser.open("https://example.org/form", "_blank");
@@ -165,7 +169,8 @@ TEST(DesktopBrowser, AFailingOpenerIsSilencedAndReportedInOneLineOnceItEnds)
     EXPECT_EQ(waited, 0);
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(out, "");
-    EXPECT_EQ(err, "fieldguide: cannot open https://example.org/form: xdg-open ended with code 3\n");
+    EXPECT_EQ(err, "");
+    EXPECT_EQ(reports.text(), "cannot open https://example.org/form: xdg-open ended with code 3\n");
 }
 
 } // namespace

@@ -1,11 +1,12 @@
 #include "platform/display/display_object.hpp"
 
+#include "platform/diag/report.hpp"
+
 #include "platform/display/frame_index.hpp"
 #include "platform/display/registry.hpp"
 #include "platform/display/stage.hpp"
 
 #include <algorithm>
-#include <iostream>
 
 namespace fg {
 
@@ -138,8 +139,8 @@ int Clip::resolve(std::string_view label) const
 {
     const int frame = symbol().clip().labelFrame(label);
     if (frame == 0) {
-        std::cerr << "warning: clip '" << (name().empty() ? symbol().name : name()) << "' (" << symbol().name
-                  << ") has no frame labelled \"" << label << "\"; nothing changes\n";
+        reportWarning("clip '" + (name().empty() ? symbol().name : name()) + "' (" + symbol().name +
+            ") has no frame labelled \"" + std::string(label) + "\"; nothing changes");
     }
     return frame;
 }
@@ -147,7 +148,7 @@ int Clip::resolve(std::string_view label) const
 bool Clip::hasFrame(int frame) const
 {
     if (frame < 1 || frame > totalFrames()) {
-        std::cerr << "warning: clip '" << symbol().name << "' has no frame " << frame << "; nothing changes\n";
+        reportWarning("clip '" + symbol().name + "' has no frame " + std::to_string(frame) + "; nothing changes");
         return false;
     }
     return true;
@@ -204,7 +205,7 @@ void Clip::advance()
 void Clip::addFrameScript(int frame, FrameScript script)
 {
     if (frame < 1 || frame > totalFrames()) {
-        std::cerr << "warning: clip '" << symbol().name << "' has no frame " << frame << " for a script\n";
+        reportWarning("clip '" + symbol().name + "' has no frame " + std::to_string(frame) + " for a script");
         return;
     }
     if (scripts_.size() < static_cast<std::size_t>(frame)) {

@@ -1,10 +1,11 @@
 #include "platform/sdl/renderer.hpp"
 
+#include "platform/diag/report.hpp"
+
 #include "platform/sdl/image_library.hpp"
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 
 namespace fg {
 
@@ -75,7 +76,7 @@ const SdlRenderer::Texture& SdlRenderer::image(const Symbol& symbol)
         error = t.texture == nullptr ? SDL_GetError() : "";
     }
     if (t.texture == nullptr) {
-        std::cerr << "fieldguide: cannot show image " << path << ": " << error << '\n';
+        reportError("cannot show image " + path + ": " + error);
     } else {
         SDL_QueryTexture(t.texture, nullptr, nullptr, &t.w, &t.h);
         SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);

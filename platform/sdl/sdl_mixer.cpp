@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_mixer.hpp"
 
+#include "platform/diag/report.hpp"
+
 #include "platform/sdl/mixer_library.hpp"
 #include "platform/sdl/quiet_stderr.hpp"
 
@@ -8,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <iostream>
 #include <numbers>
 
 namespace fg {
@@ -111,7 +112,7 @@ bool SdlMixer::open()
         mix_->allocateChannels(kChannels);
         open_ = true;
     } else {
-        std::cerr << "fieldguide: no sound: " << error << '\n';
+        reportError("no sound: " + error);
     }
     // Without a device the waiting sounds stay timed by their length alone.
     for (Voice& v : voices_) {
@@ -137,13 +138,13 @@ Mix_Chunk* SdlMixer::chunk(const Symbol& sound)
         const std::string file = (contentDir_ / d.path).string();
         c = mix_->loadWavRw(SDL_RWFromFile(file.c_str(), "rb"), 1);
         if (c == nullptr) {
-            std::cerr << "fieldguide: cannot play sound " << d.path << ": " << SDL_GetError() << '\n';
+            reportError("cannot play sound " + d.path + ": " + SDL_GetError());
         }
     } else if (d.tone > 0) {
         const auto wav = toneWav(d.tone, d.length, kRate);
         c = mix_->loadWavRw(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
         if (c == nullptr) {
-            std::cerr << "fieldguide: cannot make the tone of sound " << sound.name << ": " << SDL_GetError() << '\n';
+            reportError("cannot make the tone of sound " + sound.name + ": " + SDL_GetError());
         }
     }
     chunks_.emplace(&sound, c);

@@ -1,8 +1,9 @@
 #include "platform/sdl/text_painter.hpp"
 
+#include "platform/diag/report.hpp"
+
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 
 namespace fg {
 
@@ -28,7 +29,7 @@ TextPainter::TextPainter(SDL_Renderer* renderer)
     , atlas_(renderer, fonts_)
 {
     if (!fonts_.ok()) {
-        std::cerr << "fieldguide: cannot show text: " << fonts_.failedFile() << ": " << fonts_.error() << '\n';
+        reportError("cannot show text: " + fonts_.failedFile() + ": " + fonts_.error());
     }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/sdl/window.hpp"
 
+#include "platform/diag/report.hpp"
+
 #include "platform/display/stage.hpp"
 #include "platform/headless/driver.hpp"
 #include "platform/sdl/draw_list.hpp"
@@ -272,11 +274,11 @@ int WindowRun::screenshot()
     renderer_.draw(items_, background_);
     std::string error;
     if (!renderer_.saveScreenshot(options_.screenshot, error)) {
-        std::cerr << "fieldguide: cannot save " << options_.screenshot << ": " << error << '\n';
+        reportError("cannot save " + options_.screenshot + ": " + error);
         return 1;
     }
     if (!options_.textBoxes.empty() && !writeTextBoxes()) {
-        std::cerr << "fieldguide: cannot write " << options_.textBoxes << '\n';
+        reportError("cannot write " + options_.textBoxes);
         return 1;
     }
     SDL_RenderPresent(sdl_);
@@ -393,11 +395,11 @@ int runWindow(const ContentWait& content, const Registry& registry, const Window
     }
     std::vector<std::string> script;
     if (!options.script.empty() && !readScript(options.script, script)) {
-        std::cerr << "fieldguide: cannot read " << options.script << '\n';
+        reportError("cannot read " + options.script);
         return 1;
     }
     if (!noDisplay.empty()) {
-        std::cerr << "fieldguide: no display: " << noDisplay << '\n';
+        reportError("no display: " + noDisplay);
         return 1;
     }
     const StageInfo& info = library->stage();
@@ -410,12 +412,12 @@ int runWindow(const ContentWait& content, const Registry& registry, const Window
     std::unique_ptr<SDL_Window, WindowDeleter> window(SDL_CreateWindow("Field guide", SDL_WINDOWPOS_CENTERED,
         SDL_WINDOWPOS_CENTERED, size.w, size.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window) {
-        std::cerr << "fieldguide: no display: " << SDL_GetError() << '\n';
+        reportError(std::string("no display: ") + SDL_GetError());
         return 1;
     }
     std::unique_ptr<SDL_Renderer, RendererDeleter> renderer(SDL_CreateRenderer(window.get(), -1, 0));
     if (!renderer) {
-        std::cerr << "fieldguide: cannot draw in the window: " << SDL_GetError() << '\n';
+        reportError(std::string("cannot draw in the window: ") + SDL_GetError());
         return 1;
     }
     // Text input is on so that a typed `_` reaches the app as key 95 whatever the keyboard's layout.

@@ -1,9 +1,10 @@
 #include "platform/services/services.hpp"
 
+#include "platform/diag/report.hpp"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <iostream>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -52,7 +53,7 @@ void DesktopBrowser::open(const std::string& url, const std::string& /*window*/)
     pid_t pid = 0;
     const int err = posix_spawnp(&pid, program.c_str(), quiet.actions(), nullptr, argv, environ);
     if (err != 0) {
-        std::cerr << "fieldguide: cannot open " << url << ": " << program_ << ": " << std::strerror(err) << '\n';
+        reportError("cannot open " + url + ": " + program_ + ": " + std::strerror(err));
         return;
     }
     children_.push_back({pid, url});
@@ -70,11 +71,11 @@ int DesktopBrowser::poll()
         }
         // Ended, or already reaped by someone else (ECHILD): either way it is gone.
         if (r == it->pid && WIFEXITED(status) && WEXITSTATUS(status) != 0) {
-            std::cerr << "fieldguide: cannot open " << it->url << ": " << program_ << " ended with code "
-                      << WEXITSTATUS(status) << '\n';
+            reportError(
+                "cannot open " + it->url + ": " + program_ + " ended with code " + std::to_string(WEXITSTATUS(status)));
         } else if (r == it->pid && WIFSIGNALED(status)) {
-            std::cerr << "fieldguide: cannot open " << it->url << ": " << program_ << " ended by signal "
-                      << WTERMSIG(status) << '\n';
+            reportError(
+                "cannot open " + it->url + ": " + program_ + " ended by signal " + std::to_string(WTERMSIG(status)));
         }
         it = children_.erase(it);
         ++ended;

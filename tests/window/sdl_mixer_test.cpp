@@ -1,3 +1,4 @@
+#include "platform/diag/report.hpp"
 #include "platform/sdl/sdl_mixer.hpp"
 
 #include <SDL.h>
@@ -59,11 +60,11 @@ protected:
         setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
         ASSERT_EQ(SDL_Init(0), 0);
         mixer_ = std::make_unique<SdlMixer>(".");
-        testing::internal::CaptureStderr();
+        const CapturedReports reports;
         const bool opened = mixer_->open();
-        const std::string err = testing::internal::GetCapturedStderr();
+        const std::string err = reports.text();
         ASSERT_FALSE(opened);
-        EXPECT_EQ(err.rfind("fieldguide: no sound: ", 0), 0U) << err;
+        EXPECT_EQ(err.rfind("no sound: ", 0), 0U) << err;
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     }
     void TearDown() override
@@ -138,11 +139,11 @@ TEST_F(AudibleMixerTest, ASoundThatCannotBeReadIsTimedByItsLength)
     Symbol broken;
     broken.name = "Broken";
     broken.def = SoundDef{"not_a_sound.wav", 0, 0.5};
-    testing::internal::CaptureStderr();
+    const CapturedReports reports;
     mixer_->play(broken);
     mixer_->play(broken);
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(err.rfind("fieldguide: cannot play sound not_a_sound.wav: ", 0), 0U) << err;
+    const std::string err = reports.text();
+    EXPECT_EQ(err.rfind("cannot play sound not_a_sound.wav: ", 0), 0U) << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << "said once: " << err;
     EXPECT_EQ(mixer_->playing(), (std::vector<std::string>{"Broken", "Broken"}));
     mixer_->advance(0.5);
@@ -178,10 +179,10 @@ TEST(DeferredMixer, WithoutADeviceSoundsAskedForBeforeStayTimedAndItIsSaidOnce)
         SdlMixer mixer(".");
         const Symbol early = tone("Early", 440, 1.0);
         mixer.play(early);
-        testing::internal::CaptureStderr();
+        const CapturedReports reports;
         EXPECT_FALSE(mixer.open());
-        const std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(err.rfind("fieldguide: no sound: ", 0), 0U) << err;
+        const std::string err = reports.text();
+        EXPECT_EQ(err.rfind("no sound: ", 0), 0U) << err;
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
         EXPECT_EQ(mixer.playing(), (std::vector<std::string>{"Early"}));
         mixer.advance(1.0);

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <regex>
+#include <sstream>
 
 namespace fg::test {
 namespace {
@@ -180,6 +181,12 @@ TEST(WindowStart, BrokenContentEndsWithTwoAndTheCheckLinesWithOrWithoutADisplay)
     const AppRun checked = runApp(check, dir);
     ASSERT_EQ(checked.code, 2);
     ASSERT_FALSE(checked.out.empty());
+    // The same lines, each as one of the program's errors.
+    std::string errors;
+    std::istringstream lines(checked.out);
+    for (std::string line; std::getline(lines, line);) {
+        errors += "fieldguide: " + line + "\n";
+    }
 
     struct Case {
         const char* what;
@@ -195,7 +202,7 @@ TEST(WindowStart, BrokenContentEndsWithTwoAndTheCheckLinesWithOrWithoutADisplay)
         o.unset = c.unset;
         const AppRun run = runApp(o, dir);
         EXPECT_EQ(run.code, 2) << c.what;
-        EXPECT_EQ(run.err, checked.out) << c.what;
+        EXPECT_EQ(run.err, errors) << c.what;
         EXPECT_EQ(run.out, "") << c.what;
     }
 }
