@@ -78,8 +78,8 @@ std::vector<std::string> environment(const BinaryOptions& options)
         const std::string entry = *e;
         const std::string name = entry.substr(0, entry.find('='));
         const bool unset = std::find(options.unset.begin(), options.unset.end(), name) != options.unset.end();
-        const bool replaced = std::any_of(
-            options.env.begin(), options.env.end(), [&name](const auto& kv) { return kv.first == name; });
+        const bool replaced =
+            std::any_of(options.env.begin(), options.env.end(), [&name](const auto& kv) { return kv.first == name; });
         if (!unset && !replaced) {
             env.push_back(entry);
         }
