@@ -20,22 +20,25 @@ std::string_view origin(std::string_view address)
 
 } // namespace
 
-std::string homePageAddress()
+const LinkSettings kBuildLinkSettings{
+    settings::kHomePage, settings::kWebMap, settings::kMapLatitude, settings::kMapLongitude, settings::kAppsServer};
+
+std::string homePageAddress(const LinkSettings& settings)
 {
-    return settings::kHomePage;
+    return std::string(settings.homePage);
 }
 
-std::string webMapAddress()
+std::string webMapAddress(const LinkSettings& settings)
 {
     char centre[64];
-    std::snprintf(centre, sizeof centre, "%.5f,%.5f", settings::kMapLatitude, settings::kMapLongitude);
-    return std::string(origin(settings::kWebMap)) + "/?z=11&t=k&ll=" + centre;
+    std::snprintf(centre, sizeof centre, "%.5f,%.5f", settings.mapLatitude, settings.mapLongitude);
+    return std::string(origin(settings.webMap)) + "/?z=11&t=k&ll=" + centre;
 }
 
-std::string reportFormAddress()
+std::string reportFormAddress(const LinkSettings& settings)
 {
     // Configuring refuses an apps server with a path, so its origin is all of it but a trailing slash.
-    return std::string(origin(settings::kAppsServer)) + "/Submit/index.php";
+    return std::string(origin(settings.appsServer)) + "/Submit/index.php";
 }
 
 } // namespace fg

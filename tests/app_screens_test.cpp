@@ -3,12 +3,15 @@
 #include "app_harness.hpp"
 
 #include "app/app_root.hpp"
+#include "app/links.hpp"
+#include "app/settings_values.hpp"
 
 #include "platform/display/keys.hpp"
 
 #include <gmock/gmock.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -113,7 +116,7 @@ TEST(Screens, AButtonWiredOnEveryVisitActsOncePerClick)
     }
     EXPECT_EQ(app.object("//GoToVTRC").listenerCount(EventType::Click), 1);
     app.click("//GoToVTRC");
-    EXPECT_EQ(app.run("opened\n"), "open _blank https://www.example.org/\nopened 1\n");
+    EXPECT_EQ(app.run("opened\n"), "open _blank " + std::string(settings::kHomePage) + "\nopened 1\n");
 
     for (int i = 0; i < 3; ++i) {
         app.show("HawkMenu");
@@ -358,23 +361,57 @@ TEST(OptionsPanel, FrameOneHidesThePanelAndKeepsOneExitHandler)
     EXPECT_EQ(app.run("click options_mc/Exit_btn\n"), "ok\nexit 0\n");
 }
 
+// Each address from settings whose every value differs, the map centre's two above all.
+TEST(OutsideLinks, EachAddressIsBuiltFromItsOwnSetting)
+{
+    struct Case {
+        LinkSettings settings;
+        std::string home, map, report;
+    };
+    const std::vector<Case> cases = {
+        {{"https://maker.example/guide/", "https://maps.example.net/tiles/v2", 45.12345, -122.54321,
+             "https://apps.example.com:8443/"},
+            "https://maker.example/guide/", "https://maps.example.net/?z=11&t=k&ll=45.12345,-122.54321",
+            "https://apps.example.com:8443/Submit/index.php"},
+        {{"http://home.example", "http://maps.example.net", -33.8688, 151.2093, "http://apps.example.com"},
+            "http://home.example", "http://maps.example.net/?z=11&t=k&ll=-33.86880,151.20930",
+            "http://apps.example.com/Submit/index.php"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.map);
+        EXPECT_EQ(homePageAddress(c.settings), c.home);
+        EXPECT_EQ(webMapAddress(c.settings), c.map);
+        EXPECT_EQ(reportFormAddress(c.settings), c.report);
+    }
+}
+
+// The buttons open the build's own addresses, whatever it was configured with.
 TEST(OutsideLinks, EachButtonOpensItsAddressOnceWithItsWindowName)
 {
+    const std::string home = "open _blank " + std::string(settings::kHomePage) + "\nopened 1\n";
+    const std::string map = "open - " + webMapAddress() + "\n";
     App app;
     app.click("//GoToVTRC");
-    EXPECT_EQ(app.run("opened\n"), "open _blank https://www.example.org/\nopened 1\n");
+    EXPECT_EQ(app.run("opened\n"), home);
     app.click("//GoToObserve");
     app.click("//maps_btn");
     app.click("//Observ_btn");
     app.click("//maps_btn");
     EXPECT_EQ(app.run("opened\nscreen\n"),
-        "open - https://maps.google.com/?z=11&t=k&ll=0.00000,0.00000\n"
-        "open _blank https://www.example.org/Submit/index.php\n"
-        "open - https://maps.google.com/?z=11&t=k&ll=0.00000,0.00000\n"
-        "opened 3\nscreen Observation 421\n");
+        map + "open _blank " + reportFormAddress() + "\n" + map + "opened 3\nscreen Observation 421\n");
     app.click("//coverRtn_btn");
     app.click("//GoToVTRC");
-    EXPECT_EQ(app.run("opened\n"), "open _blank https://www.example.org/\nopened 1\n");
+    EXPECT_EQ(app.run("opened\n"), home);
+
+    // The centre the map opens on is the configured one, read back as numbers.
+    const std::size_t ll = map.find("&ll=");
+    ASSERT_NE(ll, std::string::npos) << map;
+    char* end = nullptr;
+    const double latitude = std::strtod(map.c_str() + ll + 4, &end);
+    ASSERT_EQ(*end, ',') << map;
+    const double longitude = std::strtod(end + 1, nullptr);
+    EXPECT_NEAR(latitude, settings::kMapLatitude, 0.000005);
+    EXPECT_NEAR(longitude, settings::kMapLongitude, 0.000005);
 }
 
 // The shipped content passes the check, and loses it with a precise line when one name the shell uses goes.

@@ -1,6 +1,8 @@
 // The Visit, Observe, Activities and cultural-notes branches, driven through the app as a person would.
 #include "app_harness.hpp"
 
+#include "app/links.hpp"
+
 #include "extras/area_page.hpp"
 #include "extras/pull_out_panel.hpp"
 #include "extras/text_scroller.hpp"
@@ -306,7 +308,7 @@ TEST(PullOutPanels, TheOpenObservationHelpScrollsWithinItsBoundsAndComesBackShut
     app.show("Observation");
     EXPECT_EQ(app.object<Clip>("HowToMapObsSlider").currentFrame(), 1);
     app.click("//maps_btn");
-    EXPECT_EQ(app.run("opened\n"), "open - https://maps.google.com/?z=11&t=k&ll=0.00000,0.00000\nopened 1\n");
+    EXPECT_EQ(app.run("opened\n"), "open - " + webMapAddress() + "\nopened 1\n");
 }
 
 TEST(TextScrollers, BothTextsSettleWithinTheirBoundsAndSilenceNothing)
