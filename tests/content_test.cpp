@@ -423,12 +423,14 @@ TEST(Content, LinksThatStayInsideTheFolderAreFollowed)
 {
     TempCopy copy;
     link("library/Alias.json", "Face.json")(copy.path());
-    remove("sounds/call.wav")(copy.path());
-    link("sounds/call.wav", "../images/photo.png")(copy.path());
+    fs::rename(copy.path() / "sounds/call.wav", copy.path() / "images/call.wav");
+    link("sounds/call.wav", "../images/call.wav")(copy.path());
     const auto r = loadContent(copy.path(), needs());
     ASSERT_TRUE(r.problems.empty()) << lines(r).front();
     ASSERT_NE(r.library->find("Alias"), nullptr) << "a symbol is named by its file, not by where the link goes";
     EXPECT_EQ(r.library->find("Alias")->shape().width, 120);
+    EXPECT_EQ(r.library->find("Call")->bytes, readFile(copy.path() / "images/call.wav"))
+        << "a recording's bytes are read through the link, at load";
 }
 
 // File modes do not bind root: as root, the check runs in a child as the unprivileged user 'nobody'.

@@ -1,9 +1,13 @@
 #include "platform/content/content_files.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
+#include <linux/openat2.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 #include <utility>
 
@@ -43,11 +47,6 @@ std::string typeText(fs::file_type type, bool folder)
     }
 }
 
-std::error_code lastError()
-{
-    return {errno, std::generic_category()};
-}
-
 bool inside(const fs::path& root, const fs::path& path)
 {
     return std::mismatch(root.begin(), root.end(), path.begin(), path.end()).first == root.end();
@@ -73,57 +72,34 @@ private:
     int fd_;
 };
 
-// Reads a whole regular file of at most `cap` bytes. Opening does not wait (a named pipe would block a plain
-// open) and does not follow a last link, and what was opened is checked again before a byte is read.
-std::string readFile(const fs::path& path, std::uintmax_t cap, std::string& text)
-{
-    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
-    if (fd.get() < 0) {
-        return errorText(lastError());
-    }
-    struct stat st { };
-    if (::fstat(fd.get(), &st) != 0) {
-        return errorText(lastError());
-    }
-    if (std::string why = typeText(typeOf(st.st_mode), false); !why.empty()) {
-        return why;
-    }
-    const auto size = static_cast<std::uintmax_t>(st.st_size);
-    if (size > cap) {
-        return "is " + std::to_string(size) + " bytes, more than the " + std::to_string(cap) +
-            " a content file may hold";
-    }
-    text.resize(size);
-    std::size_t got = 0;
-    while (got < text.size()) {
-        const ssize_t n = ::read(fd.get(), text.data() + got, text.size() - got);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            return errorText(lastError());
-        }
-        if (n == 0) {
-            break;
-        }
-        got += static_cast<std::size_t>(n);
-    }
-    text.resize(got);
-    return {};
-}
-
 bool isMissing(const std::error_code& ec)
 {
     return ec.value() == ENOENT || ec.value() == ENOTDIR;
 }
 
 // A file that cannot be used for the error its look-up gave.
-Found failed(const std::error_code& ec)
+Found failed(int error)
 {
-    Found found;
-    found.problem = errorText(ec);
-    found.missing = isMissing(ec);
-    return found;
+    const std::error_code ec(error, std::generic_category());
+    return {errorText(ec), isMissing(ec)};
+}
+
+// Whether the kernel resolves a path beneath a folder in one call; an older one, or a sandbox that filters the
+// call, leaves the check to the path made real.
+std::atomic<bool> gBeneath{true};
+
+// The type a listing gives an entry, where it gives one and it is not a link.
+fs::file_type listedType(unsigned char type)
+{
+    static const std::pair<unsigned char, fs::file_type> types[] = {{DT_REG, fs::file_type::regular},
+        {DT_DIR, fs::file_type::directory}, {DT_FIFO, fs::file_type::fifo}, {DT_SOCK, fs::file_type::socket},
+        {DT_CHR, fs::file_type::character}, {DT_BLK, fs::file_type::block}};
+    for (const auto& [bits, t] : types) {
+        if (type == bits) {
+            return t;
+        }
+    }
+    return fs::file_type::unknown;
 }
 
 } // namespace
@@ -135,6 +111,7 @@ std::string errorText(const std::error_code& ec)
     }
     switch (ec.value()) {
     case ELOOP: return "is a link that loops";
+    case EXDEV: return "leads outside the content folder";
     case ENAMETOOLONG: return "has a name too long for the file system";
     case EACCES:
     case EPERM: return "cannot be read: permission denied";
@@ -144,61 +121,134 @@ std::string errorText(const std::error_code& ec)
 
 ContentFolder::ContentFolder(const fs::path& dir)
 {
+    fd_ = ::open(dir.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    error_ = fd_ < 0 ? errno : 0;
     std::error_code ec;
     root_ = fs::canonical(dir, ec);
     if (ec) {
-        // A folder that is not there: everything in it is then reported missing.
         root_ = fs::absolute(dir, ec).lexically_normal();
     }
 }
 
-Found ContentFolder::find(const fs::path& relative, bool folder) const
+ContentFolder::~ContentFolder()
 {
-    return resolve(root_ / relative, folder);
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
 }
 
-Found ContentFolder::entry(const fs::directory_entry& entry) const
+// A descriptor, or minus the error.
+int ContentFolder::open(const std::string& relative, int flags) const
 {
-    // The listing gave each entry's type: asking it costs no system call, unless it is a link.
-    using Is = bool (fs::directory_entry::*)(std::error_code&) const noexcept;
-    static const std::pair<Is, fs::file_type> types[] = {
-        {&fs::directory_entry::is_regular_file, fs::file_type::regular},
-        {&fs::directory_entry::is_directory, fs::file_type::directory},
-        {&fs::directory_entry::is_fifo, fs::file_type::fifo}, {&fs::directory_entry::is_socket, fs::file_type::socket},
-        {&fs::directory_entry::is_character_file, fs::file_type::character},
-        {&fs::directory_entry::is_block_file, fs::file_type::block}};
-    std::error_code ec;
-    if (entry.is_symlink(ec)) {
-        return resolve(entry.path(), false);
+    if (fd_ < 0) {
+        return -error_;
     }
-    fs::file_type found = fs::file_type::unknown;
-    for (const auto& [is, type] : types) {
-        if (!ec && (entry.*is)(ec)) {
-            found = type;
-            break;
+    if (gBeneath.load(std::memory_order_relaxed)) {
+        open_how how{};
+        how.flags = static_cast<std::uint64_t>(flags);
+        how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
+        const long fd = ::syscall(SYS_openat2, fd_, relative.c_str(), &how, sizeof how);
+        if (fd >= 0) {
+            return static_cast<int>(fd);
         }
+        if (errno != ENOSYS) {
+            return -errno;
+        }
+        gBeneath = false;
     }
-    if (ec) {
-        return failed(ec);
-    }
-    return {entry.path(), 0, typeText(found, false)};
-}
-
-Found ContentFolder::resolve(const fs::path& path, bool folder) const
-{
     std::error_code ec;
-    fs::path real = fs::canonical(path, ec);
+    const fs::path real = fs::canonical(root_ / relative, ec);
     if (ec) {
-        return failed(ec);
+        return -ec.value();
     }
     if (!inside(root_, real)) {
-        return {std::move(real), 0, "leads outside the content folder"};
+        return -EXDEV;
     }
+    const int fd = ::open(real.c_str(), flags | O_NOFOLLOW);
+    return fd >= 0 ? fd : -errno;
+}
+
+Found ContentFolder::read(const std::string& relative, std::uintmax_t cap, const char* what, std::string& bytes) const
+{
+    bytes.clear();
+    const int opened = open(relative, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (opened < 0) {
+        return failed(-opened);
+    }
+    const FileDescriptor fd(opened);
     struct stat st { };
-    if (::stat(real.c_str(), &st) != 0) {
-        return failed(lastError());
+    if (::fstat(fd.get(), &st) != 0) {
+        return failed(errno);
     }
-    return {std::move(real), static_cast<std::uintmax_t>(st.st_size), typeText(typeOf(st.st_mode), folder)};
+    if (std::string why = typeText(typeOf(st.st_mode), false); !why.empty()) {
+        return {std::move(why)};
+    }
+    const auto size = static_cast<std::uintmax_t>(st.st_size);
+    if (size > cap) {
+        return {
+            "is " + std::to_string(size) + " bytes, more than the " + std::to_string(cap) + " " + what + " may hold"};
+    }
+    bytes.resize(size);
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd.get(), bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            return failed(errno);
+        }
+        if (n == 0) {
+            break;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    bytes.resize(got);
+    return {};
+}
+
+Found ContentFolder::read(
+    const std::string& folder, const Listed& entry, std::uintmax_t cap, const char* what, std::string& bytes) const
+{
+    if (const fs::file_type type = listedType(entry.type);
+        type != fs::file_type::unknown && type != fs::file_type::regular) {
+        return {typeText(type, false)};
+    }
+    return read(folder + "/" + entry.name, cap, what, bytes);
+}
+
+Found ContentFolder::list(const std::string& relative, std::vector<Listed>& entries) const
+{
+    entries.clear();
+    const int fd = open(relative, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return fd == -ENOTDIR ? Found{"is not a folder"} : failed(-fd);
+    }
+    DIR* dir = ::fdopendir(fd);
+    if (dir == nullptr) {
+        const int error = errno;
+        ::close(fd);
+        return failed(error);
+    }
+    int error = 0;
+    while (true) {
+        errno = 0;
+        const dirent* e = ::readdir(dir);
+        if (e == nullptr) {
+            error = errno;
+            break;
+        }
+        const std::string_view name = e->d_name;
+        if (name != "." && name != "..") {
+            entries.push_back({std::string(name), e->d_type});
+        }
+    }
+    ::closedir(dir);
+    if (error != 0) {
+        entries.clear();
+        return failed(error);
+    }
+    return {};
 }
 
 bool safeRelativePath(const std::string& p)
@@ -214,13 +264,8 @@ bool safeRelativePath(const std::string& p)
     return true;
 }
 
-bool readJson(const fs::path& path, const std::string& file, json::Value& doc, std::vector<Problem>& problems)
+bool parseJson(const std::string& text, const std::string& file, json::Value& doc, std::vector<Problem>& problems)
 {
-    std::string text;
-    if (std::string why = readFile(path, kMaxJsonBytes, text); !why.empty()) {
-        problems.push_back({file, "file", why});
-        return false;
-    }
     json::Error error;
     if (!json::parse(text, doc, error)) {
         problems.push_back({file, "file",
@@ -229,6 +274,17 @@ bool readJson(const fs::path& path, const std::string& file, json::Value& doc, s
         return false;
     }
     return true;
+}
+
+bool readJson(
+    const ContentFolder& folder, const std::string& relative, json::Value& doc, std::vector<Problem>& problems)
+{
+    std::string text;
+    if (const Found found = folder.read(relative, kMaxJsonBytes, "a content file", text); !found.ok()) {
+        problems.push_back({relative, "file", found.problem});
+        return false;
+    }
+    return parseJson(text, relative, doc, problems);
 }
 
 } // namespace fg

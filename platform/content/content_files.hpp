@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace fg {
@@ -13,33 +14,47 @@ namespace fg {
 // The most a stage.json or a symbol file may hold, checked before it is read: the largest shipped file is about
 // 53 KB, and the cap bounds the memory one file's parse can take.
 constexpr std::uintmax_t kMaxJsonBytes = std::uintmax_t{1} << 20;
-// The most a picture or a recording may hold; the window reads them whole.
+// The most a picture or a recording may hold; the library keeps them whole.
 constexpr std::uintmax_t kMaxMediaBytes = std::uintmax_t{64} << 20;
 
-// A file or folder of the content as found on disk, with every link followed.
+// What looking for a file or folder of the content gave.
 struct Found {
-    std::filesystem::path path; // where it really is
-    std::uintmax_t size = 0; // of a regular file, when known
     std::string problem; // why it cannot be used, as "missing" or "is a folder, not a file"; empty when it can
     bool missing = false; // nothing is there at all
 
     [[nodiscard]] bool ok() const { return problem.empty(); }
 };
 
-// The content folder on disk. Every file is found through it without a file-system call that throws, and
-// anything that leads outside it, through any link, is refused.
+// An entry of a folder's listing, with the type the listing gives.
+struct Listed {
+    std::string name;
+    unsigned char type = 0; // a dirent d_type
+};
+
+// The content folder on disk, held open. Every file is opened relative to it, once: a link may lead elsewhere
+// inside it but never out, opening never waits (a named pipe does not block it), only a regular file is read,
+// and never more than a cap.
 class ContentFolder {
 public:
     explicit ContentFolder(const std::filesystem::path& dir);
+    ~ContentFolder();
+    ContentFolder(const ContentFolder&) = delete;
+    ContentFolder& operator=(const ContentFolder&) = delete;
 
-    // A file (or with `folder`, a folder) at a path relative to the content folder.
-    [[nodiscard]] Found find(const std::filesystem::path& relative, bool folder = false) const;
-    // An entry of the listing of a folder that was itself found inside; only a link costs a look-up.
-    [[nodiscard]] Found entry(const std::filesystem::directory_entry& entry) const;
+    // Reads the whole regular file at a path relative to the folder into `bytes`; `what` names the kind of file
+    // in the line that refuses one over `cap` bytes.
+    Found read(const std::string& relative, std::uintmax_t cap, const char* what, std::string& bytes) const;
+    // Reads an entry of a listing as read() does, without opening what the listing already says cannot be read.
+    Found read(
+        const std::string& folder, const Listed& entry, std::uintmax_t cap, const char* what, std::string& bytes) const;
+    // Lists a folder inside the content folder.
+    Found list(const std::string& relative, std::vector<Listed>& entries) const;
 
 private:
-    [[nodiscard]] Found resolve(const std::filesystem::path& path, bool folder) const;
+    [[nodiscard]] int open(const std::string& relative, int flags) const;
 
+    int fd_ = -1;
+    int error_ = 0; // why the folder itself could not be opened
     std::filesystem::path root_;
 };
 
@@ -49,9 +64,11 @@ std::string errorText(const std::error_code& ec);
 // Whether a path written in content names a place inside the content folder: relative, with '/', no "..".
 bool safeRelativePath(const std::string& p);
 
-// Reads and parses one content file, found inside; a file that cannot be read or parsed is one problem under
-// `file`. No file over kMaxJsonBytes is read, and nothing but a regular file is opened.
+// Parses one content file already read; a file that cannot be parsed is one problem under `file`.
+bool parseJson(const std::string& text, const std::string& file, json::Value& doc, std::vector<Problem>& problems);
+
+// Reads and parses one content file of the folder, as read() and parseJson() do.
 bool readJson(
-    const std::filesystem::path& path, const std::string& file, json::Value& doc, std::vector<Problem>& problems);
+    const ContentFolder& folder, const std::string& relative, json::Value& doc, std::vector<Problem>& problems);
 
 } // namespace fg

@@ -100,13 +100,8 @@ private:
     void loadStage()
     {
         const std::string file = "stage.json";
-        const Found found = folder_.find(file);
-        if (!found.ok()) {
-            problems_.push_back({file, "file", found.problem});
-            return;
-        }
         Value doc;
-        if (!readJson(found.path, file, doc, problems_)) {
+        if (!readJson(folder_, file, doc, problems_)) {
             return;
         }
         if (!doc.isObject()) {
@@ -128,8 +123,8 @@ private:
 
     // One symbol file: what the folder walk found of it, then what reading it gave.
     struct SymbolFile {
-        std::string name; // the file name, with .json
-        Found found;
+        Listed entry; // the file name, with .json, and its type
+        std::string problem; // why its name cannot be a symbol's
         std::unique_ptr<Symbol> symbol;
         std::vector<Problem> problems;
         const char* failure = nullptr; // what stopped the reading, when it did not end
@@ -137,40 +132,40 @@ private:
 
     static void read(SymbolReader& reader, SymbolFile& f)
     {
-        const std::string file = "library/" + f.name;
         reader.problems().clear();
-        if (!f.found.ok()) {
-            f.problems.push_back({file, "file", f.found.problem});
+        if (!f.problem.empty()) {
+            f.problems.push_back({"library/" + f.entry.name, "file", f.problem});
             return;
         }
-        f.symbol = reader.read(f.found.path, f.name);
+        f.symbol = reader.read(f.entry);
         f.problems = std::move(reader.problems());
     }
 
     std::vector<SymbolFile> listSymbolFiles()
     {
         std::vector<SymbolFile> files;
-        const Found dir = folder_.find("library", true);
-        if (!dir.ok()) {
+        std::vector<Listed> entries;
+        if (const Found dir = folder_.list("library", entries); !dir.ok()) {
             problems_.push_back({"library", "folder", dir.problem});
             return files;
         }
-        std::error_code ec;
-        for (fs::directory_iterator it(dir.path, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
-            const fs::path& path = it->path();
-            if (path.extension() != ".json") {
+        constexpr std::string_view kExtension = ".json";
+        for (Listed& e : entries) {
+            const std::string_view name = e.name;
+            if (name.size() <= kExtension.size() || !name.ends_with(kExtension)) {
                 continue;
             }
             SymbolFile f;
-            f.name = path.filename().string();
-            f.found = isUtf8(f.name) ? folder_.entry(*it) : Found{{}, 0, "has a name that is not UTF-8"};
+            if (!isUtf8(name)) {
+                f.problem = "has a name that is not UTF-8";
+            } else if (std::string why = nameFault(name.substr(0, name.size() - kExtension.size())); !why.empty()) {
+                f.problem = "its symbol's name " + why;
+            }
+            f.entry = std::move(e);
             files.push_back(std::move(f));
         }
-        if (ec) {
-            problems_.push_back({"library", "folder", errorText(ec)});
-            files.clear();
-        }
-        std::sort(files.begin(), files.end(), [](const SymbolFile& a, const SymbolFile& b) { return a.name < b.name; });
+        std::sort(files.begin(), files.end(),
+            [](const SymbolFile& a, const SymbolFile& b) { return a.entry.name < b.entry.name; });
         return files;
     }
 
@@ -212,7 +207,7 @@ private:
         for (auto& f : files) {
             if (f.failure != nullptr) {
                 f.symbol.reset();
-                f.problems = {{"library/" + f.name, "file", f.failure}};
+                f.problems = {{"library/" + f.entry.name, "file", f.failure}};
             }
             problems_.insert(problems_.end(), f.problems.begin(), f.problems.end());
             if (f.symbol) {

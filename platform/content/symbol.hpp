@@ -103,11 +103,11 @@ struct TextDef {
 
 struct ImageDef {
     double width = 0, height = 0;
-    std::string path; // relative to the content folder
+    std::string path; // relative to the content folder, for messages: the bytes are the symbol's
 };
 
 struct SoundDef {
-    std::string path; // relative to the content folder; empty for a tone
+    std::string path; // relative to the content folder, for messages: the bytes are the symbol's; empty for a tone
     double tone = 0; // Hz; 0 with a file
     double length = 0; // seconds
 };
@@ -120,6 +120,9 @@ struct Symbol {
     std::string className; // a clip's behaviour, if any
     // In the order of SymbolKind.
     std::variant<ClipDef, ButtonDef, ShapeDef, TextDef, ImageDef, SoundDef> def;
+    // An image's or a sound's file, read once at load and checked there against checkPicture or checkSound: what
+    // the window decodes is what was checked, whatever happens to the file afterwards. Empty for a tone.
+    std::string bytes;
 
     [[nodiscard]] SymbolKind kind() const { return static_cast<SymbolKind>(def.index()); }
 

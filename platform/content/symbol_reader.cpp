@@ -1,6 +1,8 @@
 #include "platform/content/symbol_reader.hpp"
 
 #include "platform/content/content_files.hpp"
+#include "platform/content/media_check.hpp"
+#include "platform/text/utf8.hpp"
 
 #include <algorithm>
 #include <functional>
@@ -53,11 +55,16 @@ void readText(TextDef& d, FieldReader& f)
 
 } // namespace
 
-std::unique_ptr<Symbol> SymbolReader::read(const std::filesystem::path& path, const std::string& fileName)
+std::unique_ptr<Symbol> SymbolReader::read(const Listed& entry)
 {
+    const std::string& fileName = entry.name;
     const std::string file = "library/" + fileName;
+    if (const Found found = folder_.read("library", entry, kMaxJsonBytes, "a content file", text_); !found.ok()) {
+        problems_.push_back({file, "file", found.problem});
+        return nullptr;
+    }
     Value doc;
-    if (!readJson(path, file, doc, problems_)) {
+    if (!parseJson(text_, file, doc, problems_)) {
         return nullptr;
     }
     if (!doc.isObject()) {
@@ -85,8 +92,8 @@ std::unique_ptr<Symbol> SymbolReader::read(const std::filesystem::path& path, co
     case SymbolKind::Button: readButton(file, sym->def.emplace<ButtonDef>(), f); break;
     case SymbolKind::Shape: readShape(sym->def.emplace<ShapeDef>(), f); break;
     case SymbolKind::Text: readText(sym->def.emplace<TextDef>(), f); break;
-    case SymbolKind::Image: readImage(sym->def.emplace<ImageDef>(), f); break;
-    case SymbolKind::Sound: readSound(sym->def.emplace<SoundDef>(), f); break;
+    case SymbolKind::Image: readImage(sym->def.emplace<ImageDef>(), sym->bytes, f); break;
+    case SymbolKind::Sound: readSound(sym->def.emplace<SoundDef>(), sym->bytes, f); break;
     }
     f.rejectUnknown();
     return sym;
@@ -169,6 +176,10 @@ void SymbolReader::readPlacement(const std::string& file, ClipDef& c, const Valu
     Placement pl;
     pl.index = index;
     pl.name = f.string("name", false).value_or("");
+    if (std::string why = nameFault(pl.name); !why.empty()) {
+        f.problem("the instance name " + why);
+        return;
+    }
     pl.symbolName = f.string("symbol", true).value_or("");
     if (const Value* fr = f.get("frames")) {
         std::int64_t first = 0;
@@ -291,9 +302,9 @@ void SymbolReader::readButton(const std::string& file, ButtonDef& b, FieldReader
     b.soundName = f.string("sound", false).value_or("");
 }
 
-// A picture or a recording: the window reads it later, so it must be there now, inside the content folder
-// through every link, a regular file of a size the window can take.
-void SymbolReader::readFile(std::string& path, FieldReader& f, bool required)
+// A picture or a recording is read now, through the content folder, and its header checked against what the
+// window may decode.
+void SymbolReader::readFile(std::string& path, std::string& bytes, FieldReader& f, bool required, bool picture)
 {
     const auto written = f.string("file", required);
     if (!written) {
@@ -309,26 +320,26 @@ void SymbolReader::readFile(std::string& path, FieldReader& f, bool required)
         f.problem(what + "must be a path inside the content folder");
         return;
     }
-    const Found found = folder_.find(path);
-    if (found.missing) {
-        f.problem(what + "is missing");
-    } else if (!found.ok()) {
-        f.problem(what + found.problem);
-    } else if (found.size > kMaxMediaBytes) {
-        f.problem(what + "is " + std::to_string(found.size) + " bytes, more than the " +
-            std::to_string(kMaxMediaBytes) + " a picture or recording may hold");
+    const Found found = folder_.read(path, kMaxMediaBytes, "a picture or recording", bytes);
+    std::string why = found.missing ? "is missing" : found.problem;
+    if (why.empty()) {
+        why = picture ? checkPicture(bytes) : checkSound(bytes);
+    }
+    if (!why.empty()) {
+        f.problem(what + why);
+        bytes = {};
     }
 }
 
-void SymbolReader::readImage(ImageDef& d, FieldReader& f)
+void SymbolReader::readImage(ImageDef& d, std::string& bytes, FieldReader& f)
 {
     readBox(d, f);
-    readFile(d.path, f, true);
+    readFile(d.path, bytes, f, true, true);
 }
 
-void SymbolReader::readSound(SoundDef& d, FieldReader& f)
+void SymbolReader::readSound(SoundDef& d, std::string& bytes, FieldReader& f)
 {
-    readFile(d.path, f, false);
+    readFile(d.path, bytes, f, false, false);
     d.tone = f.number("tone", 20, 20000, false).value_or(0);
     d.length = f.number("length", 0.001, 600, true).value_or(0);
     if (!f.has("file") && !f.has("tone")) {

@@ -4,7 +4,6 @@
 #include "platform/content/field_reader.hpp"
 #include "platform/content/library.hpp"
 
-#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -19,9 +18,8 @@ public:
     {
     }
 
-    // The symbol of library/`fileName`, read from `path`, or null when it has none to give; its problems go to
-    // problems().
-    std::unique_ptr<Symbol> read(const std::filesystem::path& path, const std::string& fileName);
+    // The symbol of a file listed in library/, or null when it has none to give; its problems go to problems().
+    std::unique_ptr<Symbol> read(const Listed& entry);
 
     std::vector<Problem>& problems() { return problems_; }
 
@@ -30,12 +28,13 @@ private:
     void readPlacement(const std::string& file, ClipDef& c, const json::Value& p, int index);
     void checkDuplicateNames(const std::string& file, const ClipDef& c);
     void readButton(const std::string& file, ButtonDef& b, FieldReader& f);
-    void readFile(std::string& path, FieldReader& f, bool required);
-    void readImage(ImageDef& d, FieldReader& f);
-    void readSound(SoundDef& d, FieldReader& f);
+    void readFile(std::string& path, std::string& bytes, FieldReader& f, bool required, bool picture);
+    void readImage(ImageDef& d, std::string& bytes, FieldReader& f);
+    void readSound(SoundDef& d, std::string& bytes, FieldReader& f);
 
     const ContentFolder& folder_;
     std::vector<Problem> problems_;
+    std::string text_; // the file being read, kept between files for its room
 };
 
 } // namespace fg

@@ -1,5 +1,7 @@
 #include "platform/text/utf8.hpp"
 
+#include <cstdio>
+
 namespace fg {
 
 std::size_t utf8Length(std::string_view s)
@@ -56,6 +58,36 @@ char32_t decodeUtf8(std::string_view text, std::size_t& i)
     }
     i += n;
     return c;
+}
+
+std::string nameFault(std::string_view name)
+{
+    struct Range {
+        char32_t first, last;
+        const char* what;
+    };
+    static constexpr Range kRefused[] = {
+        {0x00, 0x1f, "a control character"},
+        {0x7f, 0x9f, "a control character"},
+        {0x061c, 0x061c, "a direction control"},
+        {0x200e, 0x200f, "a direction control"},
+        {0x202a, 0x202e, "a direction control"},
+        {0x2066, 0x2069, "a direction control"},
+    };
+    for (std::size_t i = 0; i < name.size();) {
+        const char32_t c = decodeUtf8(name, i);
+        if (c == U'/') {
+            return "holds '/', which joins names in a path";
+        }
+        for (const Range& r : kRefused) {
+            if (c >= r.first && c <= r.last) {
+                char code[16];
+                std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+                return std::string("holds ") + code + ", " + r.what;
+            }
+        }
+    }
+    return {};
 }
 
 } // namespace fg

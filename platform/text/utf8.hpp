@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace fg {
@@ -13,5 +14,10 @@ bool isUtf8(std::string_view text);
 
 // Reads the character at byte i and moves i past it; a malformed sequence counts as one byte of U+FFFD.
 char32_t decodeUtf8(std::string_view text, std::size_t& i);
+
+// Why a name of the content cannot stand in a path or a line of output, as "holds U+000A, a control character";
+// empty when it can. A name may hold no control character, no character that turns the direction of the text
+// around it, and no '/', which joins names in a path.
+std::string nameFault(std::string_view name);
 
 } // namespace fg
