@@ -8,9 +8,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <thread>
 
 namespace fg {
 
@@ -64,6 +66,65 @@ std::vector<unsigned char> toneWav(double hz, double seconds, int rate)
     return out;
 }
 
+// What the thread that opens the device hands back. It is shared so that a device that never
+// opens can be left to that thread.
+struct MixerOpening {
+    std::atomic<bool> done{false};
+    const MixerLibrary* mix = nullptr; // set, with the device open, when it opened
+    std::string error;
+};
+
+namespace {
+
+constexpr auto kOpenPatience = std::chrono::seconds(1);
+constexpr auto kClosePatience = std::chrono::milliseconds(500);
+
+// Set when a device is left open or opening at exit; SDL's audio must then not be ended.
+std::atomic<bool> gAudioLeft{false};
+
+void openDevice(const std::shared_ptr<MixerOpening>& opening)
+{
+    std::string error;
+    const MixerLibrary* mix = MixerLibrary::load(error);
+    if (mix == nullptr) {
+        error = "cannot load SDL_mixer: " + error;
+    } else if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = SDL_GetError();
+    } else if (mix->openAudio(kRate, AUDIO_S16SYS, 2, 1024) != 0) {
+        error = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    } else {
+        mix->allocateChannels(kChannels);
+        opening->mix = mix;
+    }
+    opening->error = error;
+    opening->done.store(true, std::memory_order_release);
+}
+
+// SDL_mixer does not say which device it opened; it is the only one the app opens.
+SDL_AudioDeviceID openedDevice()
+{
+    constexpr SDL_AudioDeviceID kFirst = 2; // SDL keeps 1 for its older single-device calls
+    constexpr SDL_AudioDeviceID kLast = 16;
+    for (SDL_AudioDeviceID id = kFirst; id <= kLast; ++id) {
+        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) {
+            return id;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+void quitSdl()
+{
+    if (gAudioLeft.load()) {
+        SDL_QuitSubSystem(SDL_WasInit(SDL_INIT_EVERYTHING) & ~SDL_INIT_AUDIO);
+    } else {
+        SDL_Quit();
+    }
+}
+
 SdlMixer::SdlMixer(std::filesystem::path contentDir)
     : contentDir_(std::move(contentDir))
 {
@@ -71,59 +132,85 @@ SdlMixer::SdlMixer(std::filesystem::path contentDir)
 
 SdlMixer::~SdlMixer()
 {
-    if (open_) {
-        mix_->haltChannel(-1);
+    quiet_.reset();
+    if (opening_ && !opening_->done.load(std::memory_order_acquire)) {
+        gAudioLeft = true;
+        return;
     }
-    for (auto& [symbol, c] : chunks_) {
-        if (c != nullptr) {
-            mix_->freeChunk(c);
+    if (!open_) {
+        return;
+    }
+    // The lock that keeps a resting device asleep belongs to this thread.
+    wake();
+    auto closing = std::make_shared<std::atomic<bool>>(false);
+    std::thread([closing, mix = mix_, chunks = std::move(chunks_)] {
+        mix->haltChannel(-1);
+        for (const auto& [symbol, c] : chunks) {
+            if (c != nullptr) {
+                mix->freeChunk(c);
+            }
         }
-    }
-    if (open_) {
-        mix_->closeAudio();
-    }
-    if (subsystem_) {
+        mix->closeAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        closing->store(true);
+    }).detach();
+    const auto until = std::chrono::steady_clock::now() + kClosePatience;
+    while (!closing->load() && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    if (!closing->load()) {
+        gAudioLeft = true;
+        reportError("the audio device did not close; leaving it");
     }
 }
 
-bool SdlMixer::open()
+bool SdlMixer::open(std::chrono::milliseconds patience)
 {
-    if (tried_) {
+    if (settled_) {
         return open_;
     }
-    tried_ = true;
-    std::string error;
-    {
-        QuietStderr quiet;
-        mix_ = MixerLibrary::load(error);
-        if (mix_ == nullptr) {
-            error = "cannot load SDL_mixer: " + error;
-        } else if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            error = SDL_GetError();
-        } else if (mix_->openAudio(kRate, AUDIO_S16SYS, 2, 1024) != 0) {
-            error = SDL_GetError();
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        } else {
-            subsystem_ = true;
+    const auto now = std::chrono::steady_clock::now();
+    if (!opening_) {
+        asked_ = now;
+        opening_ = std::make_shared<MixerOpening>();
+        quiet_.emplace();
+        std::thread(openDevice, opening_).detach();
+    }
+    const auto until = now + patience;
+    while (!opening_->done.load(std::memory_order_acquire)) {
+        if (quiet_ && std::chrono::steady_clock::now() - asked_ >= kOpenPatience) {
+            quiet_.reset();
+            reportError("no sound yet: the audio device has not opened within a second");
         }
+        if (std::chrono::steady_clock::now() >= until) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    if (subsystem_ && mix_ != nullptr) {
-        mix_->allocateChannels(kChannels);
-        open_ = true;
-    } else {
-        reportError("no sound: " + error);
+    settle();
+    return open_;
+}
+
+void SdlMixer::settle()
+{
+    settled_ = true;
+    quiet_.reset();
+    mix_ = opening_->mix;
+    open_ = mix_ != nullptr;
+    if (!open_) {
+        reportError("no sound: " + opening_->error);
     }
+    device_ = open_ ? openedDevice() : 0;
     // Without a device the waiting sounds stay timed by their length alone.
     for (Voice& v : voices_) {
-        if (open_ && v.waiting && v.left > 0) {
-            if (const Symbol* sound = v.sound) {
-                v.channel = start(*sound);
-            }
+        if (open_ && v.waiting) {
+            v.channel = start(*v.sound);
         }
         v.waiting = false;
     }
-    return open_;
+    if (voices_.empty()) {
+        rest();
+    }
 }
 
 Mix_Chunk* SdlMixer::chunk(const Symbol& sound)
@@ -151,25 +238,45 @@ Mix_Chunk* SdlMixer::chunk(const Symbol& sound)
     return c;
 }
 
-bool SdlMixer::sounding(const Voice& v) const
-{
-    return v.channel >= 0 ? mix_->playing(v.channel) != 0 : v.left > 1e-9;
-}
-
 int SdlMixer::start(const Symbol& sound)
 {
     Mix_Chunk* c = chunk(sound);
     return c != nullptr ? mix_->playChannelTimed(-1, c, 0, -1) : -1;
 }
 
+// A paused device still mixes silence on its thread; holding the device's lock as well puts that
+// thread to sleep until the next sound.
+void SdlMixer::rest()
+{
+    if (device_ != 0 && !resting_) {
+        SDL_PauseAudioDevice(device_, 1);
+        SDL_LockAudioDevice(device_);
+        resting_ = true;
+    }
+}
+
+void SdlMixer::wake()
+{
+    if (resting_) {
+        SDL_PauseAudioDevice(device_, 0);
+        SDL_UnlockAudioDevice(device_);
+        resting_ = false;
+    }
+}
+
 void SdlMixer::play(const Symbol& sound)
 {
-    Voice v{sound.name, &sound, -1, sound.sound().length, !tried_};
+    Voice v{sound.name, &sound, -1, sound.sound().length, !settled_};
     if (open_) {
+        // Started while the device still sleeps, the sound is mixed from its first sample on.
         v.channel = start(sound);
         if (v.channel >= 0) {
-            // The channel was free, so whatever it played before has ended.
-            std::erase_if(voices_, [&](const Voice& old) { return old.channel == v.channel; });
+            wake();
+        }
+        for (Voice& old : voices_) {
+            if (old.channel == v.channel) {
+                old.channel = -1; // its channel was free: the device has played it out
+            }
         }
     }
     voices_.push_back(std::move(v));
@@ -181,27 +288,42 @@ void SdlMixer::stopAll()
         mix_->haltChannel(-1);
     }
     voices_.clear();
+    rest();
 }
 
 std::vector<std::string> SdlMixer::playing() const
 {
     std::vector<std::string> names;
+    names.reserve(voices_.size());
     for (const Voice& v : voices_) {
-        if (sounding(v)) {
-            names.push_back(v.name);
-        }
+        names.push_back(v.name);
     }
     return names;
 }
 
 void SdlMixer::advance(double seconds)
 {
+    // A small tolerance keeps a sound of exactly N frames from lasting one frame more.
+    constexpr double kOver = 1e-9;
     for (Voice& v : voices_) {
-        if (v.channel < 0) {
-            v.left -= seconds;
+        v.left -= seconds;
+        if (v.left <= kOver && v.channel >= 0) {
+            mix_->haltChannel(v.channel);
         }
     }
-    std::erase_if(voices_, [&](const Voice& v) { return !sounding(v); });
+    std::erase_if(voices_, [&](const Voice& v) { return v.left <= kOver; });
+    if (voices_.empty()) {
+        rest();
+    }
+}
+
+std::optional<double> SdlMixer::nextEnd() const
+{
+    std::optional<double> next;
+    for (const Voice& v : voices_) {
+        next = std::min(next.value_or(v.left), v.left);
+    }
+    return next;
 }
 
 } // namespace fg

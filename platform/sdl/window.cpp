@@ -48,7 +48,7 @@ struct SdlSession {
     SdlSession() = default;
     SdlSession(const SdlSession&) = delete;
     SdlSession& operator=(const SdlSession&) = delete;
-    ~SdlSession() { SDL_Quit(); }
+    ~SdlSession() { quitSdl(); }
 };
 
 struct WindowDeleter {

@@ -1,17 +1,28 @@
 #include "platform/diag/report.hpp"
 #include "platform/sdl/sdl_mixer.hpp"
 
+#include "run_app.hpp"
+
 #include <SDL.h>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fg {
 namespace {
+
+// Long enough for any device that opens at all.
+constexpr std::chrono::seconds kPatience{10};
+constexpr std::size_t kBuffer = 1024; // frames the mixer gives the device at a time
 
 Symbol tone(const char* name, double hz, double seconds)
 {
@@ -61,7 +72,7 @@ protected:
         ASSERT_EQ(SDL_Init(0), 0);
         mixer_ = std::make_unique<SdlMixer>(".");
         const CapturedReports reports;
-        const bool opened = mixer_->open();
+        const bool opened = mixer_->open(kPatience);
         const std::string err = reports.text();
         ASSERT_FALSE(opened);
         EXPECT_EQ(err.rfind("no sound: ", 0), 0U) << err;
@@ -80,13 +91,19 @@ TEST_F(SilentMixerTest, TimesEachSoundByItsLength)
 {
     const Symbol call = tone("Call", 880, 0.5);
     const Symbol song = tone("Song", 440, 1.0);
-    mixer_->play(call);
+    EXPECT_FALSE(mixer_->nextEnd());
     mixer_->play(song);
-    EXPECT_EQ(mixer_->playing(), (std::vector<std::string>{"Call", "Song"}));
-    mixer_->advance(0.5);
+    mixer_->play(call);
+    EXPECT_EQ(mixer_->playing(), (std::vector<std::string>{"Song", "Call"}));
+    EXPECT_DOUBLE_EQ(mixer_->nextEnd().value_or(-1), 0.5);
+    mixer_->advance(0.25);
+    EXPECT_DOUBLE_EQ(mixer_->nextEnd().value_or(-1), 0.25);
+    mixer_->advance(0.25);
     EXPECT_EQ(mixer_->playing(), (std::vector<std::string>{"Song"}));
+    EXPECT_DOUBLE_EQ(mixer_->nextEnd().value_or(-1), 0.5);
     mixer_->advance(0.5);
     EXPECT_TRUE(mixer_->playing().empty());
+    EXPECT_FALSE(mixer_->nextEnd());
 }
 
 TEST_F(SilentMixerTest, StopAllSilencesEverySoundAtOnceAndLaterSoundsPlay)
@@ -108,7 +125,7 @@ protected:
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         ASSERT_EQ(SDL_Init(0), 0);
         mixer_ = std::make_unique<SdlMixer>(std::string(FG_WINDOW_FIXTURES) + "/sounds");
-        ASSERT_TRUE(mixer_->open());
+        ASSERT_TRUE(mixer_->open(kPatience));
     }
     void TearDown() override
     {
@@ -150,6 +167,100 @@ TEST_F(AudibleMixerTest, ASoundThatCannotBeReadIsTimedByItsLength)
     EXPECT_TRUE(mixer_->playing().empty());
 }
 
+// SDL's disk driver writes what the device is given into a pipe that the test reads: what a person
+// would hear, and when.
+class DiskMixerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const std::string device = dir_.file("device").string();
+        ASSERT_EQ(mkfifo(device.c_str(), 0600), 0);
+        reader_ = ::open(device.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        ASSERT_GE(reader_, 0);
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", device.c_str(), 1);
+        ASSERT_EQ(SDL_Init(0), 0);
+        mixer_ = std::make_unique<SdlMixer>(".");
+        ASSERT_TRUE(mixer_->open(kPatience));
+        listen(0.1); // the silence mixed before the device first comes to rest
+    }
+    void TearDown() override
+    {
+        mixer_.reset();
+        close(reader_);
+        unsetenv("SDL_AUDIODRIVER");
+        unsetenv("SDL_DISKAUDIOFILE");
+        SDL_Quit();
+    }
+    // The left channel of every frame the device is given over the next `seconds`.
+    std::vector<std::int16_t> listen(double seconds)
+    {
+        std::vector<unsigned char> bytes;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        for (auto now = std::chrono::steady_clock::now(); now < until; now = std::chrono::steady_clock::now()) {
+            pollfd p{reader_, POLLIN, 0};
+            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(until - now).count();
+            if (poll(&p, 1, static_cast<int>(ms) + 1) <= 0) {
+                continue;
+            }
+            unsigned char buffer[4096];
+            const ssize_t got = read(reader_, buffer, sizeof buffer);
+            bytes.insert(bytes.end(), buffer, buffer + std::max<ssize_t>(got, 0));
+        }
+        std::vector<std::int16_t> left;
+        for (std::size_t i = 0; i + 4 <= bytes.size(); i += 4) {
+            left.push_back(static_cast<std::int16_t>(bytes[i] | bytes[i + 1] << 8));
+        }
+        return left;
+    }
+    // The frames from the first sound to the last, or 0 for silence.
+    static std::size_t heardSpan(const std::vector<std::int16_t>& frames)
+    {
+        const auto loud = [](std::int16_t s) { return s != 0; };
+        const auto first = std::find_if(frames.begin(), frames.end(), loud);
+        if (first == frames.end()) {
+            return 0;
+        }
+        const auto last = std::find_if(frames.rbegin(), frames.rend(), loud);
+        return static_cast<std::size_t>(last.base() - first);
+    }
+    test::TempDir dir_;
+    int reader_ = -1;
+    std::unique_ptr<SdlMixer> mixer_;
+};
+
+TEST_F(DiskMixerTest, TheDeviceIsGivenNothingWhileNoSoundPlaysAndASoundFromItsFirstSample)
+{
+    EXPECT_TRUE(listen(0.3).empty()) << "a device at rest";
+    const Symbol call = tone("Call", 1000, 0.1);
+    mixer_->play(call);
+    const auto heard = listen(0.4);
+    const auto first = std::find_if(heard.begin(), heard.end(), [](std::int16_t s) { return s != 0; });
+    ASSERT_NE(first, heard.end()) << "nothing heard of " << heard.size() << " frames";
+    EXPECT_LT(std::abs(*first), 100) << "the tone's soft start is heard";
+    EXPECT_NEAR(static_cast<double>(heardSpan(heard)), 4410, 2) << "a tenth of a second at 44.1 kHz";
+    mixer_->advance(0.1);
+    listen(0.1);
+    EXPECT_TRUE(listen(0.3).empty()) << "at rest again once the sound has ended";
+}
+
+TEST_F(DiskMixerTest, StopAllSilencesTheDeviceAndTheNextSoundIsHeardAlone)
+{
+    const Symbol probe = tone("probe", 440, 60);
+    const Symbol click = tone("Click", 1000, 0.05);
+    mixer_->play(probe);
+    mixer_->play(probe);
+    ASSERT_GT(heardSpan(listen(0.2)), 0U);
+    mixer_->stopAll();
+    listen(0.1);
+    EXPECT_TRUE(listen(0.3).empty()) << "nothing is mixed once every sound is stopped";
+    mixer_->play(click);
+    // The disk driver holds back the last buffer it was given, a probe's, until it is given the next.
+    const std::size_t span = heardSpan(listen(0.5));
+    EXPECT_GE(span + 4, 2205U) << "the tone's softest samples round to 0";
+    EXPECT_LE(span, 2205U + kBuffer) << "the click alone, not the probes again";
+}
+
 TEST(DeferredMixer, SoundsAskedForBeforeTheDeviceOpensStartOnceItDoes)
 {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -162,7 +273,7 @@ TEST(DeferredMixer, SoundsAskedForBeforeTheDeviceOpensStartOnceItDoes)
         mixer.play(brief);
         mixer.advance(0.05);
         EXPECT_EQ(mixer.playing(), (std::vector<std::string>{"Early"}));
-        ASSERT_TRUE(mixer.open());
+        ASSERT_TRUE(mixer.open(kPatience));
         EXPECT_EQ(mixer.playing(), (std::vector<std::string>{"Early"}));
         mixer.stopAll();
         EXPECT_TRUE(mixer.playing().empty());
@@ -180,7 +291,7 @@ TEST(DeferredMixer, WithoutADeviceSoundsAskedForBeforeStayTimedAndItIsSaidOnce)
         const Symbol early = tone("Early", 440, 1.0);
         mixer.play(early);
         const CapturedReports reports;
-        EXPECT_FALSE(mixer.open());
+        EXPECT_FALSE(mixer.open(kPatience));
         const std::string err = reports.text();
         EXPECT_EQ(err.rfind("no sound: ", 0), 0U) << err;
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
