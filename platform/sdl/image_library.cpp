@@ -9,7 +9,7 @@ const ImageLibrary* ImageLibrary::load(std::string& error)
     static const auto loaded = [] {
         std::pair<RuntimeLibrary, ImageLibrary> out{RuntimeLibrary("libSDL2_image-2.0.so.0"), {}};
         auto& [library, f] = out;
-        library.find(f.loadTexture, "IMG_LoadTexture");
+        library.find(f.loadTextureRw, "IMG_LoadTexture_RW");
         library.find(f.savePng, "IMG_SavePNG");
         return out;
     }();

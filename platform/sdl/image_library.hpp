@@ -10,7 +10,7 @@ namespace fg {
 // no pictures, and the library with its decoders takes a few milliseconds to load that the first
 // frame need not wait for.
 struct ImageLibrary {
-    decltype(&IMG_LoadTexture) loadTexture = nullptr;
+    decltype(&IMG_LoadTexture_RW) loadTextureRw = nullptr;
     decltype(&IMG_SavePNG) savePng = nullptr;
 
     // The functions, loaded on the first call and kept for the rest of the run; null, with the

@@ -1,5 +1,6 @@
 #include "platform/sdl/renderer.hpp"
 
+#include "platform/content/media_check.hpp"
 #include "platform/diag/report.hpp"
 
 #include "platform/sdl/image_library.hpp"
@@ -69,10 +70,11 @@ const SdlRenderer::Texture& SdlRenderer::image(const Symbol& symbol)
     }
     Texture t;
     const std::string& path = symbol.image().path;
-    const std::string file = (contentDir_ / path).string();
-    std::string error;
-    if (const ImageLibrary* img = ImageLibrary::load(error)) {
-        t.texture = img->loadTexture(renderer_, file.c_str());
+    // The bytes read and checked at load, checked again here: nothing larger than the budgets is decoded.
+    const std::string& bytes = symbol.bytes;
+    std::string error = checkPicture(bytes);
+    if (const ImageLibrary* img = error.empty() ? ImageLibrary::load(error) : nullptr) {
+        t.texture = img->loadTextureRw(renderer_, SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
         error = t.texture == nullptr ? SDL_GetError() : "";
     }
     if (t.texture == nullptr) {

@@ -1,5 +1,6 @@
 #include "platform/sdl/sdl_mixer.hpp"
 
+#include "platform/content/media_check.hpp"
 #include "platform/diag/report.hpp"
 
 #include "platform/sdl/mixer_library.hpp"
@@ -18,7 +19,7 @@ namespace fg {
 
 namespace {
 
-constexpr int kRate = 44100;
+constexpr int kRate = kMixerRate;
 constexpr int kChannels = 32;
 constexpr double kToneVolume = 0.3;
 constexpr double kRamp = 0.01; // seconds of fade at each end of a tone
@@ -90,7 +91,7 @@ void openDevice(const std::shared_ptr<MixerOpening>& opening)
         error = "cannot load SDL_mixer: " + error;
     } else if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
-    } else if (mix->openAudio(kRate, AUDIO_S16SYS, 2, 1024) != 0) {
+    } else if (mix->openAudio(kRate, AUDIO_S16SYS, kMixerChannels, 1024) != 0) {
         error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     } else {
@@ -222,10 +223,21 @@ Mix_Chunk* SdlMixer::chunk(const Symbol& sound)
     Mix_Chunk* c = nullptr;
     const SoundDef& d = sound.sound();
     if (!d.path.empty()) {
-        const std::string file = (contentDir_ / d.path).string();
-        c = mix_->loadWavRw(SDL_RWFromFile(file.c_str(), "rb"), 1);
+        // The bytes read and checked at load, checked again here, and what they decoded to held to the budget:
+        // a header that lies about the length costs one line, not the app.
+        const std::string& bytes = sound.bytes;
+        std::string error = checkSound(bytes);
+        if (error.empty()) {
+            c = mix_->loadWavRw(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+            error = c == nullptr ? SDL_GetError() : "";
+        }
+        if (c != nullptr && c->alen > kMaxSoundBytes) {
+            mix_->freeChunk(c);
+            c = nullptr;
+            error = "decodes to more than the " + std::to_string(kMaxSoundBytes) + " bytes a recording may take";
+        }
         if (c == nullptr) {
-            reportError("cannot play sound " + d.path + ": " + SDL_GetError());
+            reportError("cannot play sound " + d.path + ": " + error);
         }
     } else if (d.tone > 0) {
         const auto wav = toneWav(d.tone, d.length, kRate);

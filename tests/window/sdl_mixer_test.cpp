@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <poll.h>
 #include <sys/stat.h>
@@ -143,6 +145,8 @@ TEST_F(AudibleMixerTest, PlaysTonesAndFilesAndStopsThemAllAtOnce)
     Symbol file;
     file.name = "Chirp";
     file.def = SoundDef{"chirp.wav", 0, 60};
+    std::ifstream in(std::string(FG_WINDOW_FIXTURES) + "/sounds/chirp.wav", std::ios::binary);
+    file.bytes.assign(std::istreambuf_iterator<char>(in), {});
     mixer_->play(probe);
     mixer_->play(file);
     mixer_->advance(1.0 / 24);
