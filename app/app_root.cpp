@@ -6,12 +6,6 @@
 
 namespace fg {
 
-namespace {
-
-constexpr int kRootFrames = 446;
-
-} // namespace
-
 AppRoot::AppRoot(Clip& clip)
     : clip_(clip)
     , options_(clip)
@@ -96,7 +90,7 @@ void registerAppRoot(Registry& registry)
         }
     }
     needs.objects.push_back({1, "options_mc/Exit_btn", kindBit(SymbolKind::Button)});
-    registry.add<AppRoot>("AppRoot", std::move(needs));
+    registry.add<AppRoot>(std::string(kRootClass), std::move(needs));
 }
 
 } // namespace fg

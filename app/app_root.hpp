@@ -64,6 +64,10 @@ struct ScreenRow {
 
 const std::vector<ScreenRow>& screenTable();
 
+// The root timeline's class and length: its last screen and the options panel over every screen end there.
+inline constexpr std::string_view kRootClass = "AppRoot";
+inline constexpr int kRootFrames = 446;
+
 // The root timeline: every screen is one of its frames.
 class AppRoot final : public ScrollHolder {
 public:

@@ -119,7 +119,8 @@ std::string pageRow(const SpeciesPageRow& r)
 
 std::string panelRow(const CulturalPanelRow& r)
 {
-    return row({{"panel_class", str(r.panelClass)}, {"screen", str(r.screen)}, {"lower", num(r.lower)}});
+    return row({{"panel_class", str(r.panelClass)}, {"screen", str(r.screen)}, {"upper", num(kCulturalPanelUpper)},
+        {"lower", num(r.lower)}});
 }
 
 std::string choiceClipRow(const ChoiceClipRow& r)
@@ -214,6 +215,7 @@ std::vector<Family> families()
         choiceClips.rows.push_back(choiceClipRow(r));
     }
     std::vector<Family> all;
+    all.push_back({"root", {row({{"class", str(kRootClass)}, {"frames", num(kRootFrames)}})}});
     all.push_back(familyOf("screens", std::span<const ScreenRow>(screenTable()), screenRow));
     all.push_back(familyOf("start_menus", kStartMenuRows, startMenuRow));
     all.push_back(std::move(choiceClips));

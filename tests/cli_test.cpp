@@ -124,12 +124,12 @@ TEST(CommandLine, DumpRowsThatCannotBeWrittenSaysSoAndFails)
     EXPECT_EQ(r.err, "fieldguide: cannot write the rows to standard output\n");
 }
 
-// Every class the app binds is the class of one dumped row, but the root and the bird ID clip, which have none.
+// Every class the app binds is the class of one dumped row, but the bird ID clip, which has none.
 TEST(CommandLine, DumpRowsGivesEveryBoundClassItsRowOnce)
 {
     const fg::json::Value dump = dumpedRows();
     ASSERT_TRUE(dump.isObject());
-    std::multiset<std::string> dumped = {"AppRoot", "BirdIDSlider_39"};
+    std::multiset<std::string> dumped = {"BirdIDSlider_39"};
     for (const auto& [family, rows] : dump.object()) {
         ASSERT_TRUE(rows.isArray()) << family;
         for (const fg::json::Value& row : rows.array()) {
@@ -160,8 +160,8 @@ const fg::json::Value& field(
     return *v;
 }
 
-// The generator checks every dumped value against the content it makes; here one page row shows that a row of
-// the code arrives with its values.
+// The generator lays the content out from the dumped rows, and its check fails when one of them changes; here one
+// page row shows that a row of the code arrives with its values.
 TEST(CommandLine, DumpRowsPrintsAPageRowWithItsValues)
 {
     const fg::json::Value dump = dumpedRows();

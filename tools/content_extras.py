@@ -2,41 +2,16 @@
 the observation screen and its help, the activities, the cultural notes and climate text, the pronunciation guides
 and the pull-out panels (credits, riparian areas, names of a species).
 
-`branch_screens` places them on AppRoot; each other builder takes the Builder and returns the symbol it made. The
-bounds below are those the app scrolls each content within, so that every scrolled text is as tall as its range:
-at the upper bound its first line shows, at the lower bound its last.
+`branch_screens` places them on AppRoot; each other builder takes the Builder and returns the symbol it made. Each
+scrolled text is laid out from the bounds of its row in the app, so that it is as tall as its range: at the upper
+bound its first line shows, at the lower bound its last.
 """
 
 from content_draw import (BACK, BODY_TOP, BOTTOM_BAR_FILL, COLOURS, GenError, HEADER_H, PAGE_FILL, STAGE_H, STAGE_W,
                           TEXT_DARK, TEXT_SOFT, WHITE, WIDE_W, WIDE_X, fit_size, layer, mix, num, place, shades, slug,
                           tint)
-from content_screens import ACTIVITIES, AREAS, OBSERVATION_LINKS, PRONUNCIATION, SCROLLED, TEXT_SCREENS
+from content_screens import ACTIVITIES, AREAS, OBSERVATION_LINKS, PRONUNCIATION, TEXT_SCREENS
 
-# Classes of these branches whose behaviour the app implements.
-IMPLEMENTED = {
-    "MenuMainMitigation_1318", "LocatorMap_mc_1330",
-    "LLB1Pages_1347", "LLB2Pages_1358", "LFR1Pages_1378", "LFR2Page", "LFR3Pages_1370", "LFR4Pages_1362",
-    "LFR5Pages_1366",
-    "HowToMapObsSlider_1392", "CreditsSlider_9", "ShowMeRiparianSlider_mc_1312", "AmericanwidgeonNamesSlider_607",
-    "CultureTxt_mc_1303", "ClimateChangeTxt_mc_1307", "CultureNoteSlider_1304",
-    "Pronunciation_mc_1382", "Pronunciation2_mc_1384", "HedravanPronunciation_mc_1386",
-    "HedravanPronunciation2_mc_1388",
-    "dragPronunciationDesc_mc_1383", "dragPronunciation2Desc_mc_1385", "dragHedrPronunciationDesc_mc_1387",
-    "dragHedravanPronunciation2Desc_mc_1389",
-    "SpeciesCount_mc_1406", "TrackID_mc_1410", "Tovash_mc_1416",
-}
-
-# Area pages: (upper, lower) of the description, wildlife and habitat, in the page's coordinates; None: that text
-# is not scrolled and fits the screen.
-AREA_BOUNDS = {
-    "LFR1": ((-300, -750), (-300, -750), (-300, -700)),
-    "LFR2": ((-300, -750), (-300, -750), (-300, -750)),
-    "LFR3": ((-300, -900), (-300, -750), (-300, -750)),
-    "LFR4": ((-300, -750), (-300, -950), (-300, -700)),
-    "LFR5": ((-300, -950), (-300, -750), None),
-    "LLB1": ((-300, -750), (-300, -750), (-300, -2200)),
-    "LLB2": ((-300, -750), (-300, -750), (-300, -900)),
-}
 AREA_TEXTS = [  # frame, content instance, what it tells
     (2, "LLB1DescDrag", "description"),
     (3, "LLB1WildlifeDrag", "wildlife"),
@@ -51,14 +26,6 @@ AREA_TABS = [  # button, caption, width, the page's own label it shows
 AREA_LABELS = {label: i + 1 for i, (_, _, _, label) in enumerate(AREA_TABS)}
 TAB_Y, TAB_H, TAB_STRIP_H = 116, 46, 62
 
-# Pronunciation pages: the lower bound of each page's content (the upper is -250 on all) and where Pron leads.
-PRONUNCIATION_UPPER = -250
-PRONUNCIATION_BOUNDS = {
-    "TovashPronounce1": (-2500, "TovashPronounce2"),
-    "TovashPronounce2": (-3000, "TovashPronounce1"),
-    "HedrPronounce1": (-3500, "HedrPronounce2"),
-    "HedrPronounce2": (-4000, "HedrPronounce1"),
-}
 SYLLABLES = {
     "Tovash": ["ta", "ko", "vi", "sha", "ne", "lu", "mo", "ri", "pa", "we", "su", "ke"],
     "Hedravan": ["he", "dra", "an", "ku", "sel", "to", "mi", "ga", "ro", "yi", "na", "bes"],
@@ -70,24 +37,15 @@ MEANINGS = [
     "stone", "tree", "grass", "reed", "berry", "nest", "egg", "feather", "track", "trail",
 ]
 
-# The texts that scroll themselves inside a masked box under the title bar: (upper, lower) of dragMe.
+# The texts that scroll themselves inside a masked box under the title bar.
 TEXT_BOX_Y, TEXT_BOX_H = 110, 690
-CULTURE_BOUNDS = (250, -3500)
-CLIMATE_BOUNDS = (-10, -2300)
 
-# The observation help stands with its pull tab at the foot of the screen; its HowToMap scrolls in its own
-# coordinates between these bounds.
+# The observation help stands with its pull tab at the foot of the screen; its text scrolls in its own coordinates.
 HOW_TO_MAP_Y = 670
-HOW_TO_MAP_BOUNDS = (-470, -750)
+# The riparian panel's timeline runs on past its open frame to this last frame, which it stops on.
+RIPARIAN_FRAMES = 14
 SHEET_TOP = 120  # stage y of the top of an open sheet that covers the screen below the title bar
 
-# Activity panels with buttons into other branches: panel clip -> (button, screen it leads to).
-ACTIVITY_LINKS = {
-    "SpeciesCount_mc_1406": [("restorationAreasBtn", "MitigationMenu"), ("ReportOb", "Observation")],
-    "TrackID_mc_1410": [("ReportOb", "Observation"), ("IdentifyOb", "FieldGuideMenu")],
-    "Tovash_mc_1416": [("LookUpId", "FieldGuideMenu"), ("Pronun", "TovashPronounce1"),
-                       ("PronunHedr", "HedrPronounce1")],
-}
 # Buttons the content carries that nothing wires: placed hidden, so that no button on screen does nothing.
 UNWIRED = {"Tovash_mc_1416": "CoyoteDesc"}
 
@@ -172,10 +130,20 @@ def sheet(b, name, w, h, heading, lines):
     return lib.clip(name, parts)
 
 
-def pull_out(b, name, shut, open_frame, frames, returns, sheet_symbol, sheet_x, down_y, up_y, open_parts, mask=None):
-    """A PullOutPanel of `frames` frames: `shut` on frame 1, the sheet sliding from `down_y` up to `up_y` over
-    frames 2 to the open frame, `open_parts` on the open frame, then the sheet sliding down again. A panel that
-    `returns` has a last frame whose script sends it on to frame 1, which therefore shows nothing."""
+def panel_row(b, name):
+    if name not in b.m.rows.pull_outs:
+        raise GenError(f"the app has no pull-out panel row for '{name}'")
+    return b.m.rows.pull_outs[name]
+
+
+def pull_out(b, name, shut, sheet_symbol, sheet_x, down_y, up_y, open_parts, mask=None, frames=None):
+    """A PullOutPanel as its row sets it: `shut` on frame 1, the sheet sliding from `down_y` up to `up_y` over
+    frames 2 to the open frame, `open_parts` on the open frame, then the sheet sliding down again. A panel with a
+    return frame ends on it, and its script sends it on to frame 1, so that frame shows nothing; any other runs on
+    to its last frame, `frames`."""
+    row = panel_row(b, name)
+    open_frame, returns = row.open_frame, row.return_frame != 0
+    frames = row.return_frame if returns else frames
     last_slide = frames - 1 if returns else frames
     parts = list(shut)
     parts += slide(sheet_symbol, sheet_x, down_y, up_y, list(range(2, open_frame)))
@@ -195,26 +163,26 @@ def visit_list(b, upper, lower):
     """The Visit list: the locator map and the seven areas, one wide button each with a note under it, authored at
     its upper bound."""
     lib = b.lib
-    targets = ["MitigationLocator"] + sorted(a for a, _ in AREAS)
+    name = "MenuMainMitigation_1318"
+    pairs = sorted(b.m.choices(name), key=lambda p: (p[1] != "MitigationLocator", p[1]))
+    targets = [t for _, t in pairs]
     about = {"MitigationLocator": "All seven areas on one map"}
     notes = [lib.text(f"VisitNote_{slug(note)}", note, 18, WIDE_W, TEXT_SOFT, False, "center")
              for note in (about.get(t, "Photo, description, wildlife and habitat") for t in targets)]
     under = 8 + max(h for _, h in notes)
     top, pitch, row, height = b.list_geometry(len(targets), upper, lower, STAGE_H, gap=under + 16, under=under)
-    name = "MenuMainMitigation_1318"
     parts = [place(lib.box(STAGE_W, height, tint(COLOURS["neutral"])))]
-    for i, (target, (note, _)) in enumerate(zip(targets, notes)):
+    for i, ((button, target), (note, _)) in enumerate(zip(pairs, notes)):
         y = top + i * pitch
-        button = "Locator" if target == "MitigationLocator" else target
         parts.append(place(b.wide_button(target, "neutral", h=row), WIDE_X, y, button))
         parts.append(place(note, WIDE_X, y + row + 8))
     return lib.clip(name, parts)
 
 
-LOCATOR_SPOTS = [  # button, area, x, y within the map
-    ("LLB1mapbtn", "LLB1", 20, 90), ("LLB2", "LLB2", 290, 160), ("LFR1", "LFR1", 20, 250), ("LFR2", "LFR2", 290, 320),
-    ("LFR3", "LFR3", 20, 410), ("LFR4", "LFR4", 290, 480), ("LFR5", "LFR5", 20, 550),
-]
+LOCATOR_SPOTS = {  # area: x, y of its button within the map
+    "LLB1": (20, 90), "LLB2": (290, 160), "LFR1": (20, 250), "LFR2": (290, 320), "LFR3": (20, 410), "LFR4": (290, 480),
+    "LFR5": (20, 550),
+}
 
 
 def locator_map(b):
@@ -229,7 +197,11 @@ def locator_map(b):
     reach = lib.box(44, 60, COLOURS["fish"], 18)
     for i in range(9):
         parts.append(place(reach, 198 + (30 if i % 4 in (1, 2) else -30 if i % 4 == 3 else 0), 80 + i * 60))
-    for button, area, x, y in LOCATOR_SPOTS:
+    button_to = {target: button for button, target in b.m.choices("LocatorMap_mc_1330")}
+    if set(button_to) != set(LOCATOR_SPOTS):
+        raise GenError(f"the locator map leads to {sorted(button_to)}, not to the areas it has spots for")
+    for area, (x, y) in LOCATOR_SPOTS.items():
+        button = button_to[area]
         caption = f"Area {area}"
         sym = lib.button(f"BtnMap_{area}", caption, 130, 50, shades(COLOURS["neutral"]))
         parts.append(place(sym, x, y, button))
@@ -244,7 +216,9 @@ def area_page(b, area, page_class):
     window_top = HEADER_H + TAB_STRIP_H + 4
     parts = [place(lib.box(STAGE_W, STAGE_H, PAGE_FILL))]
     parts.append(place(area_photo(b, area), 20, window_top + 14, frames=1))
-    for (frame, instance, topic), bounds in zip(AREA_TEXTS, AREA_BOUNDS[area]):
+    if page_class not in m.rows.areas:
+        raise GenError(f"the app has no area page row for '{page_class}'")
+    for (frame, instance, topic), bounds in zip(AREA_TEXTS, m.rows.areas[page_class]):
         if bounds:
             upper, lower = bounds
             top, bottom, y = window_top - upper, STAGE_H - lower - 8, upper
@@ -275,7 +249,7 @@ def area_page(b, area, page_class):
 def area_photo(b, area):
     """A stand-in photo: sky, hills and water, with a caption."""
     lib = b.lib
-    i = sorted(AREA_BOUNDS).index(area)
+    i = sorted(AREAS).index(area)
     parts = [place(lib.box(440, 300, mix("#bcd8ee", "#ffffff", i / 14), 10)),
              place(lib.box(440, 140, mix(COLOURS["amphibians"], "#ffffff", 0.2 + i / 20), 40), 0, 140),
              place(lib.box(440, 50, COLOURS["fish"], 10), 0, 250)]
@@ -302,8 +276,16 @@ def text_screen(b, label):
     raise GenError(f"no clip for the text screen '{label}'")
 
 
-def masked_text(b, name, heading_parts, content, y):
-    clip = b.lib.clip(name, heading_parts + [place(content, 0, y, "dragMe")])
+def text_row(b, name):
+    if name not in b.m.rows.texts:
+        raise GenError(f"the app has no text scroller row for '{name}'")
+    return b.m.rows.texts[name]
+
+
+def masked_text(b, name, heading_parts, content):
+    """A text scroller's clip: its content, authored at its upper bound, under a mask the height of the box."""
+    row = text_row(b, name)
+    clip = b.lib.clip(name, heading_parts + [place(content, 0, row.upper, row.content)])
     b.lib.symbols[clip]["mask"] = [0, 0, STAGE_W, TEXT_BOX_H]
     return clip
 
@@ -312,9 +294,10 @@ def cultural_notes(b):
     """The cultural notes: a heading picture above, and the text with the links to both pronunciation guides,
     which slides up over it."""
     lib = b.lib
-    upper, lower = CULTURE_BOUNDS
+    row = text_row(b, "CultureTxt_mc_1303")
+    upper, lower = row.upper, row.lower
     links = [(button, b.wide_button(target, "neutral", h=64), 64)
-             for button, target in (("PronunTvs1", "TovashPronounce1"), ("PronunHedr1", "HedrPronounce1"))]
+             for button, target in b.m.choices("CultureNoteSlider_1304")]
     notes = lib.clip("CultureNoteSlider_1304", column(
         b, "CultureNotes", 0, TEXT_BOX_H - lower - 8, "Notes on the Tovash and Hedravan peoples",
         "How the two peoples of the region name and know the animals of its riparian areas. Hear the words in "
@@ -323,30 +306,32 @@ def cultural_notes(b):
     title, _ = lib.text("CultureTitle", "Cultural notes", 30, 400, WHITE, True, "center")
     sub, _ = lib.text("CultureSubtitle", "Drag the text up to read on", 20, 400, WHITE, False, "center")
     heading = [place(lib.box(440, upper - 24, colour, 14), 20, 10), place(title, 40, 70), place(sub, 40, 130)]
-    return masked_text(b, "CultureTxt_mc_1303", heading, notes, upper)
+    return masked_text(b, "CultureTxt_mc_1303", heading, notes)
 
 
 def climate_text(b):
     lib = b.lib
-    upper, lower = CLIMATE_BOUNDS
+    row = text_row(b, "ClimateChangeTxt_mc_1307")
+    upper, lower = row.upper, row.lower
     text = lib.clip("ClimateChangeText", column(
         b, "ClimateText", -upper + 4, TEXT_BOX_H - lower - 8, "Climate change and riparian areas",
         "What a warmer climate means for the streams, rivers and wetlands of the region, and for the animals "
         "that live along them. Drag the text up and down to read it all.", "climate-change text"))
-    return masked_text(b, "ClimateChangeTxt_mc_1307", [], text, upper)
+    return masked_text(b, "ClimateChangeTxt_mc_1307", [], text)
 
 
 def pronunciation_page(b, label, language, page_no, page_class, content_class):
     """A pronunciation page: its words, each a button that says it, scroll under the title bar; the Pron link to
     the guide's other page leads the words."""
     m, lib = b.m, b.lib
-    lower, other = PRONUNCIATION_BOUNDS[label]
-    upper = PRONUNCIATION_UPPER
+    row = text_row(b, page_class)
+    upper, lower = row.upper, row.lower
+    (pron_button, other), = b.m.choices(content_class)
     colour = COLOURS["neutral"]
     top, bottom = HEADER_H - upper, STAGE_H - lower - 8
     parts = [place(lib.box(440, bottom - top, WHITE, 10, colour), 20, top)]
     pron = b.wide_button(other, "neutral", h=64)
-    parts.append(place(pron, WIDE_X, top + 16, "Pron"))
+    parts.append(place(pron, WIDE_X, top + 16, pron_button))
     intro, intro_h = lib.text(f"{content_class}_intro", f"Tap a word to hear how it is said in {language}. Drag "
                               "the page up and down for more words. (Stand-in words and tones.)", 20, 400,
                               TEXT_DARK)
@@ -368,7 +353,7 @@ def pronunciation_page(b, label, language, page_no, page_class, content_class):
     end, _ = lib.text(f"{content_class}_end", f"End of page {page_no} of the {language} guide.", 20, 400, TEXT_SOFT)
     parts.append(place(end, WIDE_X, bottom - 44))
     content = lib.clip(content_class, parts)
-    page = [place(lib.box(STAGE_W, STAGE_H, PAGE_FILL)), place(content, 0, upper, "CoyoteDescDrag"),
+    page = [place(lib.box(STAGE_W, STAGE_H, PAGE_FILL)), place(content, 0, upper, row.content),
             place(lib.box(STAGE_W, HEADER_H, colour)), b.title_text(page_class, m.titles[label])]
     return lib.clip(page_class, page)
 
@@ -390,9 +375,11 @@ def riparian_panel(b):
         "the river room to flood.",
         "(Stand-in text: the authored panel tells more.)"])
     done = lib.button("BtnPanelDone", "Done: close the panel", WIDE_W, 60, shades(COLOURS["neutral"]))
-    shut = [place(intro, WIDE_X, 150), place(pull, WIDE_X, 690, "AboutRiparianPull", 1)]
-    open_parts = [place(done, WIDE_X, SHEET_TOP + h - 76, "AboutRiparianClosePull", 8)]
-    return pull_out(b, "ShowMeRiparianSlider_mc_1312", shut, 8, 14, False, face, 10, STAGE_H, SHEET_TOP, open_parts)
+    name = "ShowMeRiparianSlider_mc_1312"
+    row = panel_row(b, name)
+    shut = [place(intro, WIDE_X, 150), place(pull, WIDE_X, 690, row.open_button, 1)]
+    open_parts = [place(done, WIDE_X, SHEET_TOP + h - 76, row.close_button, row.open_frame)]
+    return pull_out(b, name, shut, face, 10, STAGE_H, SHEET_TOP, open_parts, frames=RIPARIAN_FRAMES)
 
 
 def how_to_map_panel(b):
@@ -400,7 +387,11 @@ def how_to_map_panel(b):
     sheet's header, within the panel's mask."""
     lib = b.lib
     y0 = HOW_TO_MAP_Y
-    upper, lower = HOW_TO_MAP_BOUNDS
+    name = "HowToMapObsSlider_1392"
+    row = panel_row(b, name)
+    if row.scroller is None:
+        raise GenError(f"the pull-out panel {name} scrolls no help text")
+    help_text, upper, lower = row.scroller
     top_local = SHEET_TOP - y0
     header_h = 70
     h = STAGE_H - SHEET_TOP
@@ -432,12 +423,12 @@ def how_to_map_panel(b):
                                       place(header)])
     done = lib.button("BtnDoneSmall", "Done", 100, 50, shades(COLOURS["start"]))
     tab = lib.button("BtnHowToMapPull", "How to map an observation", WIDE_W, 64, shades(COLOURS["start"]))
-    shut = [place(tab, WIDE_X, 10, "GTAbtRprn", 1)]
-    open_parts = [place(content, 0, upper, "HowToMap", 18), place(header, 10, top_local, frames=18),
-                  place(done, 360, top_local + 10, "DoneMenuLevel3_btn", 18)]
+    shut = [place(tab, WIDE_X, 10, row.open_button, 1)]
+    at = row.open_frame
+    open_parts = [place(content, 0, upper, help_text, at), place(header, 10, top_local, frames=at),
+                  place(done, 360, top_local + 10, row.close_button, at)]
     mask = [0, top_local, STAGE_W, STAGE_H - SHEET_TOP]
-    return pull_out(b, "HowToMapObsSlider_1392", shut, 18, 32, True, face, 10, STAGE_H - y0, top_local, open_parts,
-                    mask)
+    return pull_out(b, name, shut, face, 10, STAGE_H - y0, top_local, open_parts, mask)
 
 
 def observation_intro(b, frame):
@@ -464,15 +455,17 @@ def credits_panel(b):
         "Thank you to everyone who restores and looks after the riparian areas."])
     open_btn = lib.button("BtnCredits", "Credits", WIDE_W, 56, shades(COLOURS["neutral"]))
     done = lib.button("BtnPanelDone", "Done: close the panel", WIDE_W, 60, shades(COLOURS["neutral"]))
-    shut = [place(open_btn, 0, 0, "GoToCredits", 1)]
-    open_parts = [place(done, 0, top + h - 76 - y0, "DoneMenuLevel3_btn", 18)]
-    return pull_out(b, "CreditsSlider_9", shut, 18, 32, True, face, 10 - x0, STAGE_H - y0, top - y0, open_parts), 56
+    name = "CreditsSlider_9"
+    row = panel_row(b, name)
+    shut = [place(open_btn, 0, 0, row.open_button, 1)]
+    open_parts = [place(done, 0, top + h - 76 - y0, row.close_button, row.open_frame)]
+    return pull_out(b, name, shut, face, 10 - x0, STAGE_H - y0, top - y0, open_parts), 56
 
 
 # Pull-out panels of names that a species page places on its overview frame, under everything else there:
-# class -> (open frame, frames, what the sheet says). The sheet rises from the tab to just under the page's tabs.
+# class -> (the species screen, what the sheet says). The sheet rises from the tab to just under the page's tabs.
 NAMES_PANELS = {
-    "AmericanwidgeonNamesSlider_607": (22, 42, [
+    "AmericanwidgeonNamesSlider_607": ("Widgeon", [
         "English: American Wigeon, also called the baldpate for the white crown of the drake.",
         "Tovash: (stand-in) the name the Tovash give the wigeon.",
         "Hedravan: (stand-in) the name the Hedravan give the wigeon.",
@@ -488,16 +481,16 @@ def names_panel(b, panel_class, common, key):
     lib = b.lib
     if panel_class not in NAMES_PANELS:
         raise GenError(f"no pull-out panel of names is made for '{panel_class}'")
-    open_frame, frames, lines = NAMES_PANELS[panel_class]
+    _, lines = NAMES_PANELS[panel_class]
+    row = panel_row(b, panel_class)
     h = NAMES_RISE + NAMES_TAB_H + 10
     face = sheet(b, f"{panel_class}_sheet", 460, h, f"Names of the {common}", lines)
     tab = lib.button(f"BtnNames_{slug(common)}", f"Names of the {common}", WIDE_W, NAMES_TAB_H,
                      shades(COLOURS[key]))
     done = lib.button("BtnPanelDone", "Done: close the panel", WIDE_W, 60, shades(COLOURS["neutral"]))
-    shut = [place(tab, 20, 0, "NamesUp_btn", 1)]
-    open_parts = [place(done, 20, -NAMES_RISE + h - 76, "DoneMenuLevel3_btn", open_frame)]
-    clip = pull_out(b, panel_class, shut, open_frame, frames, True, face, -10, NAMES_TAB_H + 10, -NAMES_RISE,
-                    open_parts)
+    shut = [place(tab, 20, 0, row.open_button, 1)]
+    open_parts = [place(done, 20, -NAMES_RISE + h - 76, row.close_button, row.open_frame)]
+    clip = pull_out(b, panel_class, shut, face, -10, NAMES_TAB_H + 10, -NAMES_RISE, open_parts)
     return clip, NAMES_TAB_H
 
 
@@ -508,7 +501,7 @@ def activity_panel(b, name, title, about, height):
     """An activity panel that the root scrolls, as tall as its range; the panels with a class carry their buttons
     into the other branches near the top, where they show without scrolling."""
     lib = b.lib
-    buttons = [(button, b.wide_button(target, "neutral", h=64), 64) for button, target in ACTIVITY_LINKS.get(name, [])]
+    buttons = [(button, b.wide_button(target, "neutral", h=64), 64) for button, target in b.m.rows.choices.get(name, [])]
     parts = column(b, name, 0, height, title, about + (" Go on from here:" if buttons else ""),
                    f"{title} activity", buttons, x=0, width=460)
     if name in UNWIRED:
@@ -525,56 +518,65 @@ def branch_screens(b):
     m, lib = b.m, b.lib
     neutral = "neutral"
 
-    for label, back, target in TEXT_SCREENS:
+    def put_backs(label, right=()):
+        for btn, target in m.rows.goes(label):
+            b.put_back(m.labels[label], btn, target, neutral, right=target in right)
+
+    for label in TEXT_SCREENS:
         f = m.labels[label]
         b.put(f, b.title_bar(label), name="TitleBar")
         sym, instance, x, y = text_screen(b, label)
         b.put(f, sym, x, y, instance)
-        b.put_back(f, back, target, neutral)
+        put_backs(label)
 
     f = m.labels["MitigationMenu"]
-    upper, lower = SCROLLED["MitigationMenu"]
-    b.put(f, visit_list(b, upper, lower), 0, upper, "MitigationMenu")
+    instance, (upper, lower) = m.scroll_of("MitigationMenu")
+    b.put(f, visit_list(b, upper, lower), 0, upper, instance)
     b.put(f, b.title_bar("MitigationMenu", upper, "Drag the list up and down"), name="TitleBar")
-    b.put_back(f, "coverRtn_btn", "StartMenu2", neutral)
+    put_backs("MitigationMenu")
 
     f = m.labels["MitigationLocator"]
     b.put(f, b.title_bar("MitigationLocator"), name="TitleBar")
     b.put(f, locator_map(b), 20, BODY_TOP, "LocatorMap")
-    b.put_back(f, "MitMenuRtn_btn", "MitigationMenu", neutral)
+    put_backs("MitigationLocator")
 
-    for area, page_class in AREAS:
-        f = m.labels[area]
-        b.put(f, area_page(b, area, page_class or f"{area}Page"), name="AreaPage")
-        b.put_back(f, "MitMenuRtn_btn", "MitigationMenu", neutral)
-        b.put_back(f, "MitMapRtn_btn", "MitigationLocator", neutral, right=True)
+    for area in sorted(AREAS, key=m.labels.get):
+        b.put(m.labels[area], area_page(b, area, AREAS[area]), name="AreaPage")
+        put_backs(area, right={"MitigationLocator"})
 
-    for label, frame, language, page_no, page_class, content_class in PRONUNCIATION:
+    for label, language, page_no, page_class, content_class in PRONUNCIATION:
+        frame = m.labels[label]
         page = pronunciation_page(b, label, language, page_no, page_class, content_class)
         b.put(frame, page, name="PronunciationPage")
-        if page_no == 2:
-            # One return button serves both pages of a guide, placed after both so that it stays on top.
-            b.root.append(place(b.back_button(1, neutral), BACK[0], BACK[1], "coverRtn_btn", [frame - 1, frame]))
+        if page_no == 1:
+            home = m.the_go(label, act="go_to_frame_1"), frame
+        else:
+            # One return button serves both pages of a guide: page 1 wires it, and it is placed after page 2, over
+            # both, so that it stays on top.
+            b.root.append(place(b.back_button(1, neutral), BACK[0], BACK[1], home[0], [home[1], frame]))
 
     # The help's sheet slides up over the two links, under the title bar and its return.
     f = m.labels["Observation"]
     b.put(f, b.title_bar("Observation"), name="TitleBar")
     y = observation_intro(b, f)
-    for i, (btn, caption) in enumerate(OBSERVATION_LINKS):
+    for i, (act, caption) in enumerate(OBSERVATION_LINKS.items()):
+        btn = m.the_go("Observation", act=act)
         sym = lib.button(f"BtnWide_neutral_{slug(caption)}", caption, WIDE_W, 64, shades(COLOURS[neutral]))
         b.put(f, sym, WIDE_X, y + 10 + i * 84, btn)
     b.put(f, how_to_map_panel(b), 0, HOW_TO_MAP_Y, "HowToMapObsSlider")
-    b.put_back(f, "coverRtn_btn", "StartMenu2", neutral)
+    put_backs("Observation")
 
     f = m.labels["Activities"]
     b.put(f, b.title_bar("Activities"), name="TitleBar")
-    b.put_back(f, "coverRtn_btn", "StartMenu2", neutral)
-    for i, (btn, target) in enumerate(m.order([(a[0], a[1]) for a in ACTIVITIES])):
+    activities = {a[0] for a in ACTIVITIES}
+    b.put_back(f, m.the_go("Activities", "StartMenu2"), "StartMenu2", neutral)
+    for i, (btn, target) in enumerate(m.order([p for p in m.rows.goes("Activities") if p[1] in activities])):
         b.put(f, b.wide_button(target, neutral, h=68), WIDE_X, BODY_TOP + i * 84, btn)
 
-    for _, label, frame, title, instance, panel_class, about in ACTIVITIES:
-        upper, lower = SCROLLED[instance]
+    for label, title, panel_class, about in ACTIVITIES:
+        frame = m.labels[label]
+        instance, (upper, lower) = m.scroll_of(label)
         # Authored at its upper bound and tall enough that at its lower bound it still reaches the foot.
         b.put(frame, activity_panel(b, panel_class, title, about, STAGE_H - lower), 10, upper, instance)
         b.put(frame, b.title_bar(label, upper, "Drag the page up and down"), name="TitleBar")
-        b.put_back(frame, "MitMenuRtn_btn", "Activities", neutral)
+        put_backs(label)

@@ -9,37 +9,22 @@ import content_extras
 import content_pages
 from content_draw import (BACK, BODY_TOP, BOTTOM_BAR_FILL, CLASS_BAR_TOP, COLOURS, STAGE_H, STAGE_W, WHITE,
                           WIDE_W, WIDE_X, GenError, instance_of, place, shades, slug, tint)
-from content_screens import (CHOICE_LISTS, CLASS_MENUS, CLASS_TITLES, GROUP_MENU_CLIPS, GROUPS, MENU_COVERS,
-                             ROOT_FRAMES, SCROLLED, SMALL_CLASS_BUTTONS, SPECIES_PANELS, START_ANIMATION_FRAMES,
-                             START_BUTTONS, APP_SUBTITLE, APP_TITLE)
-
-# The menu clips whose behaviour the app implements.
-IMPLEMENTED = {
-    "StartMenu_mc_1", "StartMenu2_mc_15",
-    "FieldIDGuideMenu_16", "AmphibianMenu_22", "ReptileMenu_30", "FishMenu_32", "MammalMenu_44",
-    "BirdMenu_mc_33", "AmphibianMenuBG_45", "FrogMenuBG_66", "LizardMenuBG_182", "BatMenuBG_279",
-    "RabbitMenuBG_306", "UngulateMenuBG_318", "DucksMenuBG_528", "GrouseMenuBG_897", "FishMenuBGMinnow_1222",
-    "BirdIDSlider_39",
-    "BirdMenuScroller_34", "ScrollDuckGooseMenu_530", "SongbirdMenuScroller_981", "JayMenu_1130",
-    "ScrollCarnivoreMenu_387", "ScrollRodentMenu_201", "ScrollBatShrewMenu_280", "ScrollFrogMenu_67",
-    "ScrollSnakeMenu_119", "ScrollSalmonidMenu_1173", "ScrollMinnowMenu_1223", "ScrollSuckerMenu_1255",
-    "ScrollSculpinMenu_1278",
-}
+from content_screens import (BIRD_GROUP_LIST, BIRD_ID_CLIP, CLASS_MENUS, CLASS_TITLES, GROUP_MENU_CLIPS, GROUPS,
+                             MENU_COVERS, START_CAPTIONS, APP_SUBTITLE, APP_TITLE)
 
 
 def start_screens(b):
     """The animated start menu on frame 1 and the still one on "StartMenu2", each with the home-page button."""
     m, lib = b.m, b.lib
     colour = COLOURS["start"]
-    buttons_ = []
-    for name, target, caption in START_BUTTONS:
-        m.target(target)
-        buttons_.append((name, lib.button(f"BtnStart_{slug(caption)}", caption, WIDE_W, 68, shades(colour))))
     title, _ = lib.text("StartTitle", APP_TITLE, 34, 460, WHITE, True, "center")
     subtitle, _ = lib.text("StartSubtitle", APP_SUBTITLE, 20, 440, WHITE, False, "center")
     bar = lib.box(STAGE_W, 180, colour)
 
-    def menu(name, frames):
+    def menu(name):
+        if name not in m.rows.start_menus:
+            raise GenError(f"the app has no start menu row for '{name}'")
+        frames, choices = m.rows.start_menus[name]
         span = [1, frames] if frames > 1 else None
         parts = [place(bar, frames=span)]
         if frames > 1:
@@ -50,22 +35,26 @@ def start_screens(b):
             parts.append(place(subtitle, 20, 100, frames=[frames * 2 // 3, frames]))
         else:
             parts += [place(title, 10, 40), place(subtitle, 20, 100)]
-        for i, (btn_name, btn) in enumerate(buttons_):
+        for i, (btn_name, target) in enumerate(choices):
+            caption = START_CAPTIONS[m.target(target)]
+            btn = lib.button(f"BtnStart_{slug(caption)}", caption, WIDE_W, 68, shades(colour))
             parts.append(place(btn, WIDE_X, 200 + i * 84, btn_name, span))
         return lib.clip(name, parts, frames)
 
     home = lib.button("BtnHomePage", "Home page (opens browser)", WIDE_W, 56, shades(COLOURS["neutral"]))
     credits, _ = content_extras.credits_panel(b)
-    for frame, clip, instance in ((1, menu("StartMenu_mc_1", START_ANIMATION_FRAMES), "StartPage"),
-                                  (m.labels["StartMenu2"], menu("StartMenu2_mc_15", 1), "StartPage2")):
+    for label, clip, instance in ((None, menu("StartMenu_mc_1"), "StartPage"),
+                                  ("StartMenu2", menu("StartMenu2_mc_15"), "StartPage2")):
+        frame = m.labels.get(label, 1)
         b.put(frame, clip, name=instance)
-        b.put(frame, home, WIDE_X, 624, "GoToVTRC")
+        b.put(frame, home, WIDE_X, 624, m.the_go(label, act="home_page"))
         b.put(frame, credits, WIDE_X, 696, instance_of(credits))
 
 
 def group_menu_clip(b, cls):
     """A GroupMenu: its return in the title bar and one button per class or group below it."""
-    _, colour_key, back, pairs = GROUP_MENU_CLIPS[cls]
+    _, colour_key = GROUP_MENU_CLIPS[cls]
+    back, pairs = b.m.returns_to(cls)
     parts = [place(b.back_button(back, colour_key), BACK[0], BACK[1], "coverRtn_btn")]
     for i, (btn, target) in enumerate(b.m.order(pairs)):
         key = colour_key if colour_key != "neutral" else b.m.colour_of[target]
@@ -77,7 +66,7 @@ def field_guide_menu(b):
     f = b.m.labels["FieldGuideMenu"]
     b.put(f, b.title_bar("FieldGuideMenu"), name="TitleBar")
     b.put(f, group_menu_clip(b, "FieldIDGuideMenu_16"), name="GroupMenu")
-    for i, (btn, target) in enumerate((("GoToClimateChng", "ClimateChange"), ("GoToRiparian", "RiparianAreas"))):
+    for i, (btn, target) in enumerate(b.m.rows.goes("FieldGuideMenu")):
         caption = b.m.titles[b.m.target(target)]
         sym = b.lib.button(f"BtnHalf_neutral_{slug(caption)}", caption, 200, 64, shades(COLOURS["neutral"]))
         b.put(f, sym, 30 + i * 220, 580, btn)
@@ -85,23 +74,29 @@ def field_guide_menu(b):
 
 def class_menus(b):
     m, lib = b.m, b.lib
-    for label, frame, cls, menu in CLASS_MENUS:
+    # The small class buttons: each class menu wires those of the four other classes.
+    classes = [label for label, _, _ in CLASS_MENUS]
+    small = {t: btn for label in classes for btn, t in m.rows.goes(label) if t in classes}
+    if sorted(small) != sorted(classes):
+        raise GenError(f"the class menus' small buttons lead to {sorted(small)}, not to every class menu")
+    for label, cls, menu in CLASS_MENUS:
+        frame = m.labels[label]
         if menu:
             b.put(frame, b.title_bar(label), name="TitleBar")
             b.put(frame, group_menu_clip(b, menu), name="GroupMenu")
         else:
-            upper, lower = SCROLLED["BirdMenuScroller"]
-            b.put(frame, choice_list(b, "BirdMenuScroller_34", cls, upper, lower, CLASS_BAR_TOP), 0, upper,
-                  "BirdMenuScroller")
+            instance, (upper, lower) = m.scroll_of(label)
+            b.put(frame, choice_list(b, BIRD_GROUP_LIST, cls, upper, lower, CLASS_BAR_TOP), 0, upper, instance)
             b.put(frame, b.title_bar(label, upper), name="TitleBar")
             hint, _ = lib.text("BirdIDHint", "Drag the list to see all 13 bird groups", 20, 440, WHITE, False,
                                "center")
             bird_id = lib.clip("BirdIDContent", [place(hint)])
-            b.put(frame, lib.clip("BirdIDSlider_39", [place(bird_id, name="birdID")]), 20, 122, "BirdIDSlider")
+            b.put(frame, lib.clip(BIRD_ID_CLIP, [place(bird_id, name="birdID")]), 20, 122, "BirdIDSlider")
             b.put(frame, cover(b, "BirdMenu_mc_33"), name="MenuCover")
         # The small class buttons, in a bar at the foot of the screen.
         b.put(frame, lib.box(STAGE_W, STAGE_H - CLASS_BAR_TOP, BOTTOM_BAR_FILL), 0, CLASS_BAR_TOP)
-        for i, (btn, target, key) in enumerate(SMALL_CLASS_BUTTONS):
+        for i, (target, key, _) in enumerate(CLASS_MENUS):
+            btn = small[target]
             x = 12 + (i % 3) * 155 + (77 if i >= 3 else 0)
             y = CLASS_BAR_TOP + 12 + (i // 3) * 60
             caption = CLASS_TITLES[key]
@@ -118,27 +113,27 @@ def group_menus(b):
     """Each group menu with its title, its cover and its choices, then its species screens."""
     m = b.m
     for g in GROUPS:
-        label, frame, key = g["label"], g["frame"], g["cls"]
+        label, key = g["label"], g["cls"]
+        frame = m.labels[label]
         menu_cover = cover(b, m.cover_of(g))
-        offer = g["offer"]
+        offer, scrolled = g["offer"], m.scroll_of(label)
         if offer[0] == "buttons":
             b.put(frame, b.title_bar(label), name="TitleBar")
             b.put(frame, menu_cover, name="MenuCover")
-            for i, (btn, target) in enumerate(m.order(offer[1])):
+            for i, (btn, target) in enumerate(m.order(m.offered(g))):
                 b.put(frame, b.wide_button(target, key), WIDE_X, BODY_TOP + i * 84, btn)
-        elif offer[2] in SCROLLED:
+        elif scrolled:
             # The list slides under the title bar and the cover, which come after it.
-            upper, lower = SCROLLED[offer[2]]
-            b.put(frame, choice_list(b, offer[1], key, upper, lower, STAGE_H), 0, upper, offer[2])
+            instance, (upper, lower) = scrolled
+            b.put(frame, choice_list(b, offer[1], key, upper, lower, STAGE_H), 0, upper, instance)
             b.put(frame, b.title_bar(label, upper, "Drag the list up and down"), name="TitleBar")
             b.put(frame, menu_cover, name="MenuCover")
         else:
             b.put(frame, b.title_bar(label), name="TitleBar")
             b.put(frame, menu_cover, name="MenuCover")
             b.put(frame, choice_list(b, offer[1], key), 0, BODY_TOP, offer[2] or instance_of(offer[1]))
-        first = g.get("first", frame + 1)
-        for i, (species, page_class, common) in enumerate(g["species"]):
-            b.put(first + i, species_page(b, g, species, page_class, common), name="SpeciesPage")
+        for species, common in g["species"]:
+            b.put(m.labels[species], species_page(b, g, species, common), name="SpeciesPage")
 
 
 
@@ -151,13 +146,13 @@ def options_panel(b):
     exit_btn = lib.button("BtnExit", "Exit", 200, 56, shades("#9a3b3b"))
     options = lib.clip("options_mc", [place(lib.box(STAGE_W, height, "#333b44")), place(title, 20, 12),
                                       place(hint, 20, 46), place(exit_btn, 140, 82, "Exit_btn")])
-    b.root.append(place(options, 0, STAGE_H - height, "options_mc", [1, ROOT_FRAMES]))
+    b.root.append(place(options, 0, STAGE_H - height, "options_mc", [1, b.m.rows.root_frames]))
 
 
 def choice_list(b, list_class, key, upper=None, lower=None, bottom=None):
     """A ChoiceList: one button per choice. A scrolled list gets a background that takes presses anywhere on it."""
     m, lib = b.m, b.lib
-    pairs = m.order(CHOICE_LISTS[list_class])
+    pairs = m.order(m.choices(list_class))
     parts = []
     if upper is None:
         for i, (btn, target) in enumerate(pairs):
@@ -176,18 +171,18 @@ def choice_list(b, list_class, key, upper=None, lower=None, bottom=None):
 
 def cover(b, cover_class):
     """A MenuCover: its one button returns to the class menu, from the back button's place in the title bar."""
-    target, colour_key = MENU_COVERS[cover_class]
-    btn = b.back_button(target, colour_key)
+    target, _ = b.m.returns_to(cover_class)
+    btn = b.back_button(target, MENU_COVERS[cover_class])
     return b.lib.clip(cover_class, [place(btn, BACK[0], BACK[1], "coverRtn_btn")])
 
 
-def species_page(b, group, label, page_class, common):
+def species_page(b, group, label, common):
     """The page of a species screen, built from its row, with the panels that stand with it."""
     rows = b.m.rows
     if label not in rows.pages:
         raise GenError(f"the species screen '{label}' has no page row")
     panels = [p for p in rows.panels if p.screen == label]
     pullouts = [content_extras.names_panel(b, cls, common, group["cls"])
-                for cls, species, kind in SPECIES_PANELS if species == label and kind == "pullout"]
+                for cls, (species, _) in content_extras.NAMES_PANELS.items() if species == label]
     return content_pages.species_page(b, group, label, common, rows.pages[label], panels, pullouts)
 

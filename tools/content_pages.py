@@ -12,8 +12,6 @@ import zlib
 from content_draw import (BACK, COLOURS, GenError, PAGE_FILL, STAGE_H, STAGE_W, TEXT_DARK, TEXT_SOFT, WHITE, back_looks,
                           darker, instance_of, layer, num, place, shades, slug, text_width, tint)
 
-PANEL_UPPER = -250  # the upper bound of every cultural panel's list
-
 TAB_CAPTIONS = [("Coyote", "Overview"), ("CoyoteDesc", "Description"), ("CoyoteStatus", "Status"),
                 ("CoyoteTrack", "Tracks")]
 TAB_BAR_TOP, TAB_BAR_H = 110, 66
@@ -231,7 +229,7 @@ def song_button(b, name, key, w, h):
 def cultural_panel(b, panel, key, common, height, width=440):
     """A CulturalPanel: a heading over the list of names `SalamCult`, seen through a window of the given height.
 
-    The list stands at the upper bound -250 and is tall enough that at its lower bound its last name is in the
+    The list stands at its upper bound and is tall enough that at its lower bound its last name is in the
     window, so dragging shows every name. Returns (symbol, height)."""
     lib = b.lib
     colour = COLOURS[key]
@@ -240,7 +238,7 @@ def cultural_panel(b, panel, key, common, height, width=440):
     # The heading's bar holds the whole title, so that no line of its white words hangs over the pale list.
     head_h = max(44, math.ceil(title_h) + 8)
     list_h = height - FOOT - panel.lower
-    top = -PANEL_UPPER + head_h + 10
+    top = -panel.upper + head_h + 10
     if list_h < top + 100:
         raise GenError(f"panel {panel.panel_class}: its lower bound {panel.lower} leaves no room for names")
     # At the lower bound the list's box reaches the foot of its window, under the room left below its last name.
@@ -259,7 +257,7 @@ def cultural_panel(b, panel, key, common, height, width=440):
 
     clip = lib.clip(panel.panel_class, [
         place(lib.box(width, height, WHITE, 0, colour)),
-        place(names, 0, PANEL_UPPER, "SalamCult"),
+        place(names, 0, panel.upper, "SalamCult"),
         place(lib.box(width, head_h, colour)),
         place(title, 15, (head_h - title_h) / 2),
     ])

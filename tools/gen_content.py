@@ -2,12 +2,14 @@
 """Generates the app's stand-in content into content/.
 
     tools/gen_content.py           write content/stage.json and content/library/*.json
-    tools/gen_content.py --check   exit 1, listing the files, if content/ differs from what would be written
+    tools/gen_content.py --check   exit 1, listing the rows and files, if content/ differs from what would be written
     tools/gen_content.py --covers  print which menu cover stands on which group menu
     tools/gen_content.py --contrast [DIR]  print the contrast of each text colour on each fill it stands on
 
-The species pages' rows come from the built app (`--fieldguide PATH`, build/fieldguide by default), so build it
-first; ./dev test does.
+Every row of the app's behaviours (frames, scroll bounds, where buttons lead, pages and panels) comes from the built
+app (`--fieldguide PATH`, build/fieldguide by default), so build it first; ./dev test does. `--rows FILE` reads a
+saved `fieldguide --dump-rows` instead. content/rows.json records the rows the content was made from, so that
+--check names each row that changed since.
 
 The output is the same bytes on every run: symbols are written one a file, keys in a fixed order, 2-space
 indented. Files in content/library/ that the generator no longer makes are removed.
@@ -17,8 +19,8 @@ caption that says where it leads, each animal class its own colour, every scroll
 Only the clips whose behaviour the app implements carry a class. The generator is split by what it makes:
 
     content_draw.py     the look, text measuring, the symbol library and the parts many screens share
-    content_screens.py  the screen map: labels, frames, titles, menus, lists and scroll bounds
-    content_rows.py     the species pages' and cultural panels' rows, read from the built app's --dump-rows
+    content_screens.py  the screen map: titles, colours, menus and lists, checked against the app's rows
+    content_rows.py     every family of the app's rows, read from the built app's --dump-rows
     content_menus.py    start screens, field-guide, class and group menus, choice lists, options panel
     content_pages.py    the species page template and the cultural panels
     content_extras.py   the Visit, Observe, Activities and cultural-notes branches and the pull-out panels
@@ -36,17 +38,17 @@ import content_extras
 import content_menus
 import content_rows
 from content_draw import BACKGROUND, FPS, STAGE_H, STAGE_W, Builder, GenError, frame_span
-from content_screens import CHOICE_LISTS, GROUP_MENU_CLIPS, GROUPS, MENU_COVERS, ROOT_CLIP, ROOT_FRAMES, Model
+from content_screens import BIRD_ID_CLIP, GROUP_MENU_CLIPS, GROUPS, MENU_COVERS, ROOT_CLIP, Model
 
 ROOT = Path(__file__).resolve().parent.parent
 CONTENT = ROOT / "content"
-FIELDGUIDE = ROOT / "build" / "fieldguide"  # where ./dev builds the app, which gives the page rows
+FIELDGUIDE = ROOT / "build" / "fieldguide"  # where ./dev builds the app, which gives the rows
+ROWS = "rows.json"  # the rows the content was made from, which the app does not read
 
 
 def implemented(model):
-    """The clips whose behaviour the app implements; only these carry a "class"."""
-    return ({ROOT_CLIP} | content_menus.IMPLEMENTED | content_extras.IMPLEMENTED
-            | {row.page_class for row in model.rows.pages.values()} | {p.panel_class for p in model.rows.panels})
+    """The clips whose behaviour the app implements, every class of a row; only these carry a "class"."""
+    return {ROOT_CLIP, BIRD_ID_CLIP}.union(*model.rows.row_classes().values())
 
 
 def build(model):
@@ -58,7 +60,7 @@ def build(model):
     content_extras.branch_screens(b)
     content_menus.options_panel(b)
     labels = dict(sorted(model.labels.items(), key=lambda kv: kv[1]))
-    b.lib.clip(ROOT_CLIP, b.root, ROOT_FRAMES, labels)
+    b.lib.clip(ROOT_CLIP, b.root, model.rows.root_frames, labels)
     check(b)
     return b.lib.symbols
 
@@ -91,7 +93,7 @@ def check(b):
     classed = {n for n, body in lib.items() if "class" in body}
     if classed != b.lib.implemented:
         problems.append(f"classes made {sorted(classed ^ b.lib.implemented)} differ from the implemented set")
-    for cls in list(GROUP_MENU_CLIPS) + list(MENU_COVERS) + list(CHOICE_LISTS):
+    for cls in list(GROUP_MENU_CLIPS) + list(MENU_COVERS):
         if cls not in lib:
             problems.append(f"no symbol for clip class '{cls}'")
     if not problems:
@@ -103,8 +105,8 @@ def check(b):
 # ---------------------------------------------------------------------------------------------------------------
 # Output
 
-def render(symbols):
-    """File name -> bytes of the whole content."""
+def render(symbols, rows):
+    """File name -> bytes of the whole content, with the record of the rows it was made from."""
     def dump(obj):
         return (json.dumps(obj, indent=2, ensure_ascii=False) + "\n").encode("utf-8")
 
@@ -112,14 +114,15 @@ def render(symbols):
                                  "root": ROOT_CLIP})}
     for name in sorted(symbols):
         files[f"library/{name}.json"] = dump(symbols[name])
+    files[ROWS] = content_rows.record(rows)
     return files
 
 
 def existing(dir_):
     out = {}
-    stage = dir_ / "stage.json"
-    if stage.is_file():
-        out["stage.json"] = stage.read_bytes()
+    for rel in ("stage.json", ROWS):
+        if (dir_ / rel).is_file():
+            out[rel] = (dir_ / rel).read_bytes()
     lib = dir_ / "library"
     if lib.is_dir():
         for p in sorted(lib.iterdir()):
@@ -142,22 +145,15 @@ def write(files, dir_):
 
 def differences(files, dir_):
     old = existing(dir_)
-    out = []
-    for rel in sorted(set(files) | set(old)):
-        if rel not in old:
-            out.append(f"{rel}: missing")
-        elif rel not in files:
-            out.append(f"{rel}: not generated (stale)")
-        elif old[rel] != files[rel]:
-            out.append(f"{rel}: differs")
-    return out
+    return [f"{rel}: {what}" for rel, what in
+            content_rows.compared(sorted(set(files) | set(old)), old, files, "missing", "not generated (stale)")]
 
 
 def print_covers(model):
     rows = []
     for g in GROUPS:
         cover = model.cover_of(g)
-        rows.append((g["label"], cover, MENU_COVERS[cover][0], "made for it" if g["cover"] else "chosen"))
+        rows.append((g["label"], cover, model.returns_to(cover)[0], "made for it" if g["cover"] else "chosen"))
     widths = [max(len(r[i]) for r in rows + [("group menu", "cover", "returns to", "")]) for i in range(4)]
     fmt = "  ".join(f"{{:{w}}}" for w in widths)
     print(fmt.format("group menu", "cover", "returns to", "").rstrip())
@@ -188,17 +184,20 @@ def main(argv):
     mode.add_argument("--contrast", nargs="?", const=CONTENT, type=Path, metavar="DIR",
                       help="print the contrast of each text colour on each fill it stands on in a content folder "
                            "(content/ by default), lowest first")
-    parser.add_argument("--fieldguide", type=Path, default=FIELDGUIDE, metavar="PATH",
-                        help="the built app, whose --dump-rows gives the page rows (default: build/fieldguide)")
+    rows = parser.add_mutually_exclusive_group()
+    rows.add_argument("--fieldguide", type=Path, default=FIELDGUIDE, metavar="PATH",
+                      help="the built app, whose --dump-rows gives the rows (default: build/fieldguide)")
+    rows.add_argument("--rows", type=Path, metavar="FILE", help="read the rows from a saved --dump-rows output")
     args = parser.parse_args(argv)
     if args.contrast:
         return print_contrast(args.contrast)
     try:
-        model = Model(content_rows.load(args.fieldguide))
+        rows = content_rows.read(args.rows) if args.rows else content_rows.load(args.fieldguide)
+        model = Model(rows, [(cls, screen) for cls, (screen, _) in content_extras.NAMES_PANELS.items()])
         if args.covers:
             print_covers(model)
             return 0
-        files = render(build(model))
+        files = render(build(model), model.rows)
     except GenError as e:
         print(f"gen_content: {e}", file=sys.stderr)
         return 2
@@ -208,7 +207,10 @@ def main(argv):
             files = existing(Path(tmp))
         diff = differences(files, CONTENT)
         if diff:
-            print("content/ differs from the generator's output (run tools/gen_content.py):")
+            print("content/ differs from what the generator makes of the app's rows: regenerate it with "
+                  "tools/gen_content.py")
+            for line in content_rows.changes(existing(CONTENT).get(ROWS), model.rows):
+                print(f"  {line}")
             for line in diff:
                 print(f"  content/{line}")
             return 1
