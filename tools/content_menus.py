@@ -5,8 +5,8 @@ A scrolled list is authored at its upper bound, with its first button under the 
 that at its lower bound its last button rests whole above the foot of its window.
 """
 
-import content_extras
 import content_pages
+import content_panels
 from content_draw import (BACK, BODY_TOP, BOTTOM_BAR_FILL, CLASS_BAR_TOP, COLOURS, STAGE_H, STAGE_W, WHITE,
                           WIDE_W, WIDE_X, GenError, instance_of, place, shades, slug, tint)
 from content_screens import (BIRD_GROUP_LIST, BIRD_ID_CLIP, CLASS_MENUS, CLASS_TITLES, GROUP_MENU_CLIPS, GROUPS,
@@ -42,7 +42,7 @@ def start_screens(b):
         return lib.clip(name, parts, frames)
 
     home = lib.button("BtnHomePage", "Home page (opens browser)", WIDE_W, 56, shades(COLOURS["neutral"]))
-    credits, _ = content_extras.credits_panel(b)
+    credits, _ = content_panels.credits_panel(b)
     for label, clip, instance in ((None, menu("StartMenu_mc_1"), "StartPage"),
                                   ("StartMenu2", menu("StartMenu2_mc_15"), "StartPage2")):
         frame = m.labels.get(label, 1)
@@ -182,7 +182,7 @@ def species_page(b, group, label, common):
     if label not in rows.pages:
         raise GenError(f"the species screen '{label}' has no page row")
     panels = [p for p in rows.panels if p.screen == label]
-    pullouts = [content_extras.names_panel(b, cls, common, group["cls"])
-                for cls, (species, _) in content_extras.NAMES_PANELS.items() if species == label]
+    pullouts = [content_panels.names_panel(b, cls, common, group["cls"])
+                for cls, (species, _) in content_panels.NAMES_PANELS.items() if species == label]
     return content_pages.species_page(b, group, label, common, rows.pages[label], panels, pullouts)
 

@@ -23,7 +23,8 @@ Only the clips whose behaviour the app implements carry a class. The generator i
     content_rows.py     every family of the app's rows, read from the built app's --dump-rows
     content_menus.py    start screens, field-guide, class and group menus, choice lists, options panel
     content_pages.py    the species page template and the cultural panels
-    content_extras.py   the Visit, Observe, Activities and cultural-notes branches and the pull-out panels
+    content_extras.py   the Visit, Observe, Activities and cultural-notes branches
+    content_panels.py   the pull-out panels: credits, riparian areas, the observation help, a species' names
     content_contrast.py the legibility check: every text in every look against what lies under it
 """
 
@@ -36,6 +37,7 @@ from pathlib import Path
 import content_contrast
 import content_extras
 import content_menus
+import content_panels
 import content_rows
 from content_draw import BACKGROUND, FPS, STAGE_H, STAGE_W, Builder, GenError, frame_span
 from content_screens import BIRD_ID_CLIP, GROUP_MENU_CLIPS, GROUPS, MENU_COVERS, ROOT_CLIP, Model
@@ -193,7 +195,7 @@ def main(argv):
         return print_contrast(args.contrast)
     try:
         rows = content_rows.read(args.rows) if args.rows else content_rows.load(args.fieldguide)
-        model = Model(rows, [(cls, screen) for cls, (screen, _) in content_extras.NAMES_PANELS.items()])
+        model = Model(rows, [(cls, screen) for cls, (screen, _) in content_panels.NAMES_PANELS.items()])
         if args.covers:
             print_covers(model)
             return 0
