@@ -12,7 +12,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -31,18 +30,31 @@ const fg::Registry& appRegistry()
     return registry;
 }
 
-// One folder for the whole run, laid out afresh for every input and removed at exit.
+// One folder for the whole run, laid out afresh for every input. It is removed when the run ends, by the
+// destructor of the static that holds its path, so the path is still there when it is removed.
+class WorkFolder {
+public:
+    WorkFolder()
+        : path_(std::filesystem::temp_directory_path() / ("fg-fuzz-content-" + std::to_string(getpid())))
+    {
+    }
+    WorkFolder(const WorkFolder&) = delete;
+    WorkFolder& operator=(const WorkFolder&) = delete;
+    ~WorkFolder()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    [[nodiscard]] const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
 const std::filesystem::path& workFolder()
 {
-    static const std::filesystem::path dir = [] {
-        auto d = std::filesystem::temp_directory_path() / ("fg-fuzz-content-" + std::to_string(getpid()));
-        std::atexit([] {
-            std::error_code ec;
-            std::filesystem::remove_all(workFolder(), ec);
-        });
-        return d;
-    }();
-    return dir;
+    static const WorkFolder folder;
+    return folder.path();
 }
 
 bool oneLine(const std::string& s)
