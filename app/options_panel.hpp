@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/display/display_object.hpp"
+#include "platform/display/clip.hpp"
 
 namespace fg {
 

@@ -22,8 +22,8 @@ struct ChoiceClipRow {
     std::span<const Choice> choices;
 };
 
-// Wires each button on the clip's current frame, in order. The row's address is the key, so a frame shown
-// again adds nothing.
+// Wires each button on the clip's current frame, in order. Each choice's address is the key of its listener, so
+// a frame shown again adds nothing.
 void wireChoices(Clip& clip, std::span<const Choice> choices);
 
 // The buttons must stand on frame 1 of the clip.

@@ -15,7 +15,7 @@ class DisplayObject;
 // Converts to a 32-bit integer by truncation toward zero, saturating far outside the range.
 std::int32_t truncToInt32(double v);
 
-// How fast a released content closes on its target: a sixth of the way each frame, on all but three lists.
+// How fast a content closes on its target, held or let go: a sixth of the way each frame, on all but three lists.
 inline constexpr std::int32_t kEase = 6;
 
 // The inertial vertical drag of one content inside the clip that holds it. The holder keeps one

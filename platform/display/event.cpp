@@ -32,6 +32,11 @@ bool Listeners::remove(EventType type, ListenerKey key)
     return false;
 }
 
+bool Listeners::Entry::live() const
+{
+    return !dead && !(weak && holder.expired());
+}
+
 bool Listeners::setRest(EventType type, ListenerKey key, RestCheck atRest)
 {
     for (auto& e : entries_) {
@@ -46,26 +51,25 @@ bool Listeners::setRest(EventType type, ListenerKey key, RestCheck atRest)
 bool Listeners::resting(EventType type) const
 {
     return std::all_of(entries_.begin(), entries_.end(), [&](const auto& e) {
-        return e->dead || e->type != type || (e->weak && e->holder.expired()) || (e->atRest && e->atRest());
+        return !e->live() || e->type != type || (e->atRest && e->atRest());
     });
 }
 
 bool Listeners::has(EventType type, ListenerKey key) const
 {
-    return std::any_of(entries_.begin(), entries_.end(), [&](const auto& e) {
-        return !e->dead && e->type == type && e->key == key && !(e->weak && e->holder.expired());
-    });
+    return std::any_of(
+        entries_.begin(), entries_.end(), [&](const auto& e) { return e->live() && e->type == type && e->key == key; });
 }
 
 bool Listeners::any(EventType type) const
 {
-    return std::any_of(entries_.begin(), entries_.end(), [&](const auto& e) { return !e->dead && e->type == type; });
+    return std::any_of(entries_.begin(), entries_.end(), [&](const auto& e) { return e->live() && e->type == type; });
 }
 
 int Listeners::count(EventType type) const
 {
-    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(),
-        [&](const auto& e) { return !e->dead && e->type == type && !(e->weak && e->holder.expired()); }));
+    return static_cast<int>(
+        std::count_if(entries_.begin(), entries_.end(), [&](const auto& e) { return e->live() && e->type == type; }));
 }
 
 void Listeners::clear()

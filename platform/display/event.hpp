@@ -12,9 +12,8 @@ enum class EventType { Press, Release, Click, Tick, KeyDown, KeyUp };
 
 struct Event {
     EventType type = EventType::Tick;
-    DisplayObject* target = nullptr; // where a pointer event hit; null on the stage itself
+    DisplayObject* target = nullptr; // where a pointer event hit (null off every object); a tick's own object
     DisplayObject* currentTarget = nullptr; // the object whose listener runs; null for the stage's
-    double stageX = 0, stageY = 0;
     int keyCode = 0;
 };
 
@@ -36,12 +35,12 @@ struct HandlerTag {
     [[nodiscard]] ListenerKey key() const { return {this, 0}; }
 };
 
-// The listeners of one object (or of the stage). Safe against handlers that add or remove
-// listeners, or destroy the object, while a delivery is under way.
+// The listeners of one object (or of the stage). Handlers may add or remove listeners while a delivery is under
+// way; the one delivering keeps the object alive until the delivery returns.
 class Listeners {
 public:
-    // Adds a listener unless the key is already there. With a holder the listener is weak:
-    // it is dropped once the holder is gone and never runs after that.
+    // Adds a listener unless its key is already there for that type. A weak listener lasts as long as its
+    // holder: once the holder is gone it never runs and counts for nothing, and a delivery drops it.
     bool add(EventType type, ListenerKey key, Handler fn, std::weak_ptr<const void> holder = {}, bool weak = false);
     bool remove(EventType type, ListenerKey key);
     // Gives a listener the test of whether it is at rest; false when there is no such listener.
@@ -53,7 +52,8 @@ public:
     [[nodiscard]] int count(EventType type) const;
     void clear();
 
-    // Calls every listener of the event's type that was there when the delivery began.
+    // Calls the listeners of the event's type that were there when the delivery began and are still there when
+    // their turn comes: one added by a handler waits for the next delivery.
     void deliver(const Event& event);
 
 private:
@@ -65,6 +65,8 @@ private:
         std::weak_ptr<const void> holder;
         bool weak = false;
         bool dead = false;
+        // Neither removed nor held by a holder that is gone.
+        [[nodiscard]] bool live() const;
     };
     void compact();
 

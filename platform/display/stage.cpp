@@ -31,35 +31,9 @@ void Stage::start()
     if (root_) {
         return;
     }
-    root_ = std::static_pointer_cast<Clip>(build(rootPlacement_));
+    root_ = Clip::make(*this, rootPlacement_);
     root_->setOnStage(true);
     root_->runBirthScripts();
-}
-
-std::shared_ptr<DisplayObject> Stage::build(const Placement& placement)
-{
-    const Symbol& sym = *placement.symbol;
-    switch (sym.kind()) {
-    case SymbolKind::Clip: {
-        auto clip = std::make_shared<Clip>(*this, sym, &placement);
-        clip->frame_ = 1;
-        clip->playing_ = sym.clip().frames > 1;
-        clip->bornWith_ = clip->syncChildren(0, 1);
-        if (!sym.className.empty()) {
-            if (const BehaviourFactory* f = registry_.factory(sym.className)) {
-                clip->behaviour_ = (*f)(*clip);
-            }
-        }
-        clip->birthPending_ = true;
-        return clip;
-    }
-    case SymbolKind::Button: return std::make_shared<Button>(*this, sym, &placement);
-    case SymbolKind::Shape:
-    case SymbolKind::Text:
-    case SymbolKind::Image: return std::make_shared<Graphic>(*this, sym, &placement);
-    case SymbolKind::Sound: break;
-    }
-    throw std::logic_error("stage: a sound cannot be placed");
 }
 
 bool Stage::addWeakListener(EventType type, ListenerKey key, const std::shared_ptr<DisplayObject>& holder, Handler fn)
@@ -165,8 +139,6 @@ void Stage::pointerDown(double x, double y)
     }
     Event e;
     e.type = EventType::Press;
-    e.stageX = x;
-    e.stageY = y;
     bubble(target, e);
 }
 
@@ -187,8 +159,6 @@ void Stage::pointerUp(double x, double y)
     pressed_.reset();
     Event e;
     e.type = EventType::Release;
-    e.stageX = x;
-    e.stageY = y;
     bubble(target, e);
     // A click needs the press and the release on the same button, still on the display.
     if (pressed && pressed == target && pressed->onStage()) {
@@ -222,7 +192,7 @@ void Stage::keyUp(int code)
 void Stage::track(DisplayObject& object)
 {
     const bool on = object.onStage_;
-    const bool plays = on && object.kind_ == ObjectKind::Clip && static_cast<const Clip&>(object).playing_;
+    const bool plays = on && object.kind_ == ObjectKind::Clip && static_cast<const Clip&>(object).playing();
     if (plays != (object.playingSlot_ >= 0)) {
         plays ? playing_.add(object) : playing_.remove(object);
     }

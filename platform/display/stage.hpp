@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/library.hpp"
+#include "platform/display/clip.hpp"
 #include "platform/display/display_object.hpp"
 #include "platform/display/event.hpp"
 #include "platform/display/frame_index.hpp"
@@ -35,6 +36,8 @@ public:
 
     [[nodiscard]] Clip& root() const { return *root_; }
     [[nodiscard]] const Library& library() const { return *library_; }
+    // The behaviours that clips of the content's classes are built with.
+    [[nodiscard]] const Registry& registry() const { return registry_; }
     [[nodiscard]] int width() const { return library_->stage().width; }
     [[nodiscard]] int height() const { return library_->stage().height; }
     [[nodiscard]] int fps() const { return library_->stage().fps; }
@@ -55,7 +58,7 @@ public:
     [[nodiscard]] double pointerY() const { return pointerY_; }
     [[nodiscard]] bool pointerHeld() const { return held_; }
 
-    // Listeners on the whole stage: every release, key events, ticks.
+    // Listeners on the whole stage: every press and release, key events, ticks.
     bool addListener(EventType type, ListenerKey key, Handler fn) { return listeners_.add(type, key, std::move(fn)); }
     bool addWeakListener(EventType type, ListenerKey key, const std::shared_ptr<DisplayObject>& holder, Handler fn);
     bool removeListener(EventType type, ListenerKey key) { return listeners_.remove(type, key); }
@@ -76,10 +79,6 @@ public:
     Exit& exitService() { return services_.exit; }
     void playSound(const Symbol& sound) { services_.mixer.play(sound); }
     void stopAllSounds() { services_.mixer.stopAll(); }
-
-    // Builds the live object of a placement, with its behaviour and its frame-1 children;
-    // scripts run later, in arrival order.
-    std::shared_ptr<DisplayObject> build(const Placement& placement);
 
 private:
     friend class DisplayObject;

@@ -1,6 +1,6 @@
 #include "platform/display/tick_list.hpp"
 
-#include "platform/display/display_object.hpp"
+#include "platform/display/clip.hpp"
 
 #include <algorithm>
 
