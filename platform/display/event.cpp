@@ -50,9 +50,8 @@ bool Listeners::setRest(EventType type, ListenerKey key, RestCheck atRest)
 
 bool Listeners::resting(EventType type) const
 {
-    return std::all_of(entries_.begin(), entries_.end(), [&](const auto& e) {
-        return !e->live() || e->type != type || (e->atRest && e->atRest());
-    });
+    return std::all_of(entries_.begin(), entries_.end(),
+        [&](const auto& e) { return !e->live() || e->type != type || (e->atRest && e->atRest()); });
 }
 
 bool Listeners::has(EventType type, ListenerKey key) const
