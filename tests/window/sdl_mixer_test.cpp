@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -263,6 +264,74 @@ TEST_F(DiskMixerTest, StopAllSilencesTheDeviceAndTheNextSoundIsHeardAlone)
     const std::size_t span = heardSpan(listen(0.5));
     EXPECT_GE(span + 4, 2205U) << "the tone's softest samples round to 0";
     EXPECT_LE(span, 2205U + kBuffer) << "the click alone, not the probes again";
+}
+
+// The app in its window with SDL's disk driver writing into a pipe the test holds: a device that
+// blocks on open while the pipe has no reader, and that stops taking samples once the pipe is full.
+class StuckDeviceTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(test::haveDisplay()) << "no display: run the window tests under Xvfb";
+        ASSERT_EQ(mkfifo(device_.c_str(), 0600), 0);
+    }
+    void TearDown() override
+    {
+        if (reader_ >= 0) {
+            close(reader_);
+        }
+    }
+    // Plays the first sound for the frames given, saying each frame which sounds play, then ends.
+    test::AppRun run(const std::vector<std::string>& sounds, int frames)
+    {
+        std::string script;
+        for (const std::string& s : sounds) {
+            script += "play " + s + "\n";
+        }
+        for (int i = 0; i < frames; ++i) {
+            script += "sounds\n";
+        }
+        std::ofstream(dir_.file("script.txt")) << script;
+        test::BinaryOptions o;
+        o.argv = {FG_FIELDGUIDE, "--script", dir_.file("script.txt").string(), "--screenshot",
+            dir_.file("shot.png").string()};
+        o.env = {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", device_}};
+        o.timeout = std::chrono::seconds(20);
+        return test::runBinary(o);
+    }
+    static std::string lastLine(const std::string& out)
+    {
+        const auto end = out.find_last_not_of('\n');
+        return end == std::string::npos ? "" : out.substr(out.rfind('\n', end) + 1, end - out.rfind('\n', end));
+    }
+    test::TempDir dir_;
+    std::string device_ = dir_.file("device").string();
+    int reader_ = -1;
+};
+
+TEST_F(StuckDeviceTest, ADeviceThatDoesNotOpenHoldsNeitherTheFramesNorTheSoundsNorTheExit)
+{
+    // 40 frames at 24 a second: the app waits more than a second for the device.
+    const test::AppRun app = run({"Tone550Hz"}, 40);
+    ASSERT_FALSE(app.timedOut) << "the app hung";
+    EXPECT_EQ(app.code, 0) << app.err;
+    EXPECT_TRUE(std::filesystem::exists(dir_.file("shot.png")));
+    EXPECT_NE(app.out.find("sounds 1 Tone550Hz\n"), std::string::npos) << app.out;
+    EXPECT_EQ(lastLine(app.out), "sounds 0") << "a sound of 0.8 s ends by its length";
+    EXPECT_EQ(app.err, "fieldguide: no sound yet: the audio device has not opened within a second\n");
+}
+
+TEST_F(StuckDeviceTest, ADeviceThatStopsTakingSamplesHoldsNeitherTheSoundsNorTheExit)
+{
+    reader_ = ::open(device_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); // and never read
+    ASSERT_GE(reader_, 0);
+    // The pipe is full a third of a second into the sounds, before the tone has played out.
+    const test::AppRun app = run({"", "Tone550Hz"}, 40);
+    ASSERT_FALSE(app.timedOut) << "the app hung";
+    EXPECT_EQ(app.code, 0) << app.err;
+    EXPECT_NE(app.out.find("sounds 2 probe Tone550Hz\n"), std::string::npos) << app.out;
+    EXPECT_EQ(lastLine(app.out), "sounds 1 probe") << "the tone ends by its length";
+    EXPECT_EQ(app.err, "fieldguide: the audio device did not close; leaving it\n");
 }
 
 TEST(DeferredMixer, SoundsAskedForBeforeTheDeviceOpensStartOnceItDoes)
