@@ -9,11 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
 
-namespace fg::testing {
+namespace fg::test {
 
 inline const Registry& appRegistry()
 {
@@ -46,6 +47,15 @@ inline std::shared_ptr<const Library> fixtureContent(const std::string& name)
     }
     return loaded.library;
 }
+
+// How a finger drags: the frames it takes to move, the frames it is held still, what is looked at while it is
+// still down, and the frames left to pass once it has let go.
+struct Drag {
+    int steps = 20;
+    int hold = 40;
+    int settle = 90;
+    std::function<void()> held = nullptr;
+};
 
 class App {
 public:
@@ -131,27 +141,33 @@ public:
         return objectAt<T>(stage_, path, where);
     }
 
-    // Drags with a held finger from one point to another over some frames, holds it there, then lets
-    // go and lets the content settle. A press that starts on a button and ends over it is a click.
-    void drag(double x, double fromY, double toY, int settleTicks = 90, int steps = 20, int holdTicks = 40)
+    // Drags with a held finger from one point to another over some frames, holds it there, then lets go and lets
+    // the content settle. A press that starts on a button and ends over it is a click.
+    void drag(double x, double fromY, double toY, const Drag& how = {})
     {
         stage_.pointerMove(x, fromY);
         stage_.pointerDown(x, fromY);
-        for (int i = 1; i <= steps; ++i) {
-            stage_.pointerMove(x, fromY + (toY - fromY) * i / steps);
+        for (int i = 1; i <= how.steps; ++i) {
+            stage_.pointerMove(x, fromY + (toY - fromY) * i / how.steps);
             stage_.tick();
         }
-        for (int i = 0; i < holdTicks; ++i) {
+        for (int i = 0; i < how.hold; ++i) {
             stage_.tick();
+        }
+        if (how.held) {
+            how.held();
         }
         stage_.pointerUp(x, toY);
-        for (int i = 0; i < settleTicks; ++i) {
+        for (int i = 0; i < how.settle; ++i) {
             stage_.tick();
         }
     }
 
     // A quick flick: the finger lets go before the list has caught up, so nothing under it is clicked.
-    void flick(double x, double fromY, double toY) { drag(x, fromY, toY, 90, 3, 0); }
+    void flick(double x, double fromY, double toY) { drag(x, fromY, toY, {.steps = 3, .hold = 0}); }
+
+    // No sound plays.
+    bool silent() { return run("sounds\n") == "sounds 0\n"; }
 
     Stage& stage() { return stage_; }
     RecordingMixer& mixer() { return mixer_; }
@@ -166,4 +182,4 @@ private:
     Driver driver_;
 };
 
-} // namespace fg::testing
+} // namespace fg::test

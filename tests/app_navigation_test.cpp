@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace fg::testing {
+namespace fg::test {
 namespace {
 
 struct Press {
@@ -330,4 +330,4 @@ TEST(Navigation, PronunciationPageTwoKeepsPageOnesReturn)
 }
 
 } // namespace
-} // namespace fg::testing
+} // namespace fg::test

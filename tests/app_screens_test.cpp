@@ -18,7 +18,7 @@
 #include <sstream>
 #include <unistd.h>
 
-namespace fg::testing {
+namespace fg::test {
 namespace {
 
 using ::testing::HasSubstr;
@@ -139,7 +139,7 @@ TEST(Screens, AScrolledListCreatedAfreshStandsAtItsAuthoredY)
         App app;
         app.show(screen);
         const double authored = app.object(list).y();
-        app.drag(240, 600, 300, 5, 3, 0); // leave in the middle of the easing
+        app.drag(240, 600, 300, {.steps = 3, .hold = 0, .settle = 5}); // leave in the middle of the easing
         EXPECT_LT(app.object(list).y(), authored - 50);
         app.show("StartMenu2");
         app.show(screen);
@@ -455,4 +455,4 @@ TEST(ContentCheck, RemovingALabelOrANamedObjectIsReportedPrecisely)
 }
 
 } // namespace
-} // namespace fg::testing
+} // namespace fg::test

@@ -151,11 +151,11 @@ TEST(CommandLine, DumpRowsGivesEveryBoundClassItsRowOnce)
 
 // A key of a dumped row; a row without it fails the test rather than crashing it.
 const fg::json::Value& field(
-    const fg::json::Value& row, std::string_view key, fg::testing::Where where = fg::testing::Where::current())
+    const fg::json::Value& row, std::string_view key, fg::test::Where where = fg::test::Where::current())
 {
     const fg::json::Value* v = row.find(key);
     if (v == nullptr) {
-        fg::testing::failTest("no '" + std::string(key) + "' in " + row.dump(), where);
+        fg::test::failTest("no '" + std::string(key) + "' in " + row.dump(), where);
     }
     return *v;
 }

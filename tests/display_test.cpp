@@ -19,7 +19,7 @@
 namespace fg {
 namespace {
 
-using testing::objectAt;
+using test::objectAt;
 
 class Probe final : public Behaviour { };
 
@@ -56,7 +56,7 @@ struct World {
 
     // The object at a path, as a T; a path that finds none fails the test and ends it.
     template <typename T = DisplayObject>
-    [[nodiscard]] T& object(std::string_view path, testing::Where where = testing::Where::current()) const
+    [[nodiscard]] T& object(std::string_view path, test::Where where = test::Where::current()) const
     {
         return objectAt<T>(*stage, path, where);
     }
@@ -585,7 +585,7 @@ struct TickWorld : World {
         log.clear();
     }
 
-    [[nodiscard]] Clip& clip(std::string_view path, testing::Where where = testing::Where::current()) const
+    [[nodiscard]] Clip& clip(std::string_view path, test::Where where = test::Where::current()) const
     {
         return object<Clip>(path, where);
     }

@@ -19,7 +19,7 @@
 namespace fg {
 namespace {
 
-using testing::objectAt;
+using test::objectAt;
 
 struct Bounds {
     std::int32_t ease = 6;

@@ -16,7 +16,7 @@
 namespace fg {
 namespace {
 
-using testing::objectAt;
+using test::objectAt;
 
 static_assert(kMenuKeyCode == 16777234, "docs/driver.md gives this code for the menu key");
 

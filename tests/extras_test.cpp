@@ -13,13 +13,8 @@
 #include <string>
 #include <vector>
 
-namespace fg::testing {
+namespace fg::test {
 namespace {
-
-bool silent(App& app)
-{
-    return app.run("sounds\n") == "sounds 0\n";
-}
 
 // The row of the clip shown at the path, found by the clip's class: what the test then checks is the row's.
 template <typename Row>
@@ -91,9 +86,9 @@ TEST(VisitBranch, TheListAndTheMapLeadToEveryAreaWhosePageOpensOnItsPhoto)
     app.click("//Locator");
     EXPECT_EQ(app.screen(), "MitigationLocator");
     EXPECT_EQ(app.find("LocatorMap/LLB1"), nullptr) << "the map names its first area LLB1mapbtn";
-    EXPECT_FALSE(silent(app));
+    EXPECT_FALSE(app.silent());
     app.click("//LLB1mapbtn");
-    EXPECT_TRUE(silent(app));
+    EXPECT_TRUE(app.silent());
 }
 
 TEST(VisitBranch, AListButtonPressedAndDraggedStillActsWhenReleasedOverIt)
@@ -173,13 +168,13 @@ TEST(AreaPages, EveryFrameSilencesSoundsButTheLfr5Habitat)
             app.show("MitigationMenu");
             app.run("play\n");
             app.show(area);
-            EXPECT_TRUE(silent(app)) << "the photo frame silences on arrival";
+            EXPECT_TRUE(app.silent()) << "the photo frame silences on arrival";
             app.run("play\n");
             app.click("AreaPage/" + t.tab);
-            EXPECT_EQ(silent(app), !(area == "LFR5" && t.tab == "LLB1Habitat"));
+            EXPECT_EQ(app.silent(), !(area == "LFR5" && t.tab == "LLB1Habitat"));
             app.run("play\n");
             app.click("AreaPage/LLB1Photo");
-            EXPECT_TRUE(silent(app));
+            EXPECT_TRUE(app.silent());
         }
     }
 }
@@ -259,7 +254,7 @@ TEST(PullOutPanels, EachOpensAndShutsAgainWithOneHandlerAClickAfterManyCycles)
             EXPECT_FALSE(panel.playing());
             EXPECT_EQ(app.object("//" + open).listenerCount(EventType::Click), 1);
         }
-        EXPECT_FALSE(silent(app)) << "no panel silences a sound";
+        EXPECT_FALSE(app.silent()) << "no panel silences a sound";
         EXPECT_EQ(app.screen(), p.screen) << "no panel moves the root";
     }
 }
@@ -322,7 +317,7 @@ TEST(TextScrollers, BothTextsSettleWithinTheirBoundsAndSilenceNothing)
         app.show("FieldGuideMenu");
         app.run("play\n");
         app.show(c.screen);
-        EXPECT_FALSE(silent(app));
+        EXPECT_FALSE(app.silent());
         const TextScrollerRow& row = rowOfShown(app, c.text, kTextScrollerRows, &TextScrollerRow::className);
         const std::string content = c.text + "/" + std::string(row.content);
         EXPECT_EQ(app.object(content).y(), row.upper) << "authored at its upper bound";
@@ -368,7 +363,7 @@ TEST(Pronunciation, EachPageSilencesScrollsAndLinksToTheOtherPageOfItsGuide)
         app.show("StartMenu2");
         app.run("play\n");
         app.show(p.screen);
-        EXPECT_TRUE(silent(app));
+        EXPECT_TRUE(app.silent());
         const TextScrollerRow& row =
             rowOfShown(app, "PronunciationPage", kTextScrollerRows, &TextScrollerRow::className);
         EXPECT_EQ(app.object(content).y(), row.upper);
@@ -377,10 +372,10 @@ TEST(Pronunciation, EachPageSilencesScrollsAndLinksToTheOtherPageOfItsGuide)
 
         // A word says itself; the link to the other page silences it there.
         app.run("press 240 420\nrelease 240 420\n");
-        EXPECT_FALSE(silent(app)) << "the word under the finger plays its sound";
+        EXPECT_FALSE(app.silent()) << "the word under the finger plays its sound";
         app.click("//Pron");
         EXPECT_EQ(app.screen(), p.other);
-        EXPECT_TRUE(silent(app));
+        EXPECT_TRUE(app.silent());
         app.click("//Pron");
         EXPECT_EQ(app.screen(), p.screen);
         EXPECT_EQ(app.object(content).y(), row.upper) << "back on the page, its words start from the top";
@@ -440,4 +435,4 @@ TEST(ActivityPanels, EachCrossLinkLeadsWhereItSaysAlsoWhenItsPanelIsDraggedWithI
 }
 
 } // namespace
-} // namespace fg::testing
+} // namespace fg::test

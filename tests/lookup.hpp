@@ -13,7 +13,7 @@
 #include <string_view>
 #include <type_traits>
 
-namespace fg::testing {
+namespace fg::test {
 
 // The caller's file and line, taken where a default argument is filled in. Clang 14 with this standard
 // library has no std::source_location; these builtins do the same on both compilers.
@@ -66,4 +66,4 @@ T& objectAt(const Stage& stage, std::string_view path, Where where = Where::curr
     }
 }
 
-} // namespace fg::testing
+} // namespace fg::test

@@ -11,115 +11,43 @@
 #include <string>
 #include <vector>
 
-namespace fg::testing {
+namespace fg::test {
 namespace {
 
-// The choice that opens each mammal screen on the menu that lists it.
-const std::map<std::string, std::string> kChoices = {
-    {"CoyotePages", "CoyoteChoiceBtn"},
-    {"RedFoxPages", "RedFoxBtn"},
-    {"GrizzlyBearPages", "GrizzlyBearBtn"},
-    {"BlackBearPages", "BlackBearBtn"},
-    {"ShortTailedWeaselPages", "STWeaselBtn"},
-    {"MinkPages", "GTMinkBtn"},
-    {"LongTailedWeaselPages", "GTLTWeaselBtn"},
-    {"SkunkPages", "SkunkBtn"},
-    {"OtterPages", "otterbtn"},
-    {"BobcatPages", "bobcatbtn"},
-    {"MountainLionPages", "Lionbtn"},
-    {"RaccoonPages", "Raccoonbtn"},
-    {"Wolf", "GrayWolfBtn"},
-    {"HouseMousePages", "CoyoteChoiceBtn"},
-    {"DeerMousePages", "RedFoxBtn"},
-    {"MeadowVolePages", "BlackBearBtn"},
-    {"WaterVolePages", "GrizzlyBearBtn"},
-    {"MuskratPages", "STWeaselBtn"},
-    {"BeaverPages", "GTLTWeaselBtn"},
-    {"RedSquirrelPages", "RedSquirrelBtn"},
-    {"YellowPineChipPages", "YellowPineChipmunkBtn"},
-    {"NoFlyingSquirrelPages", "FlyingSquirrelBtn"},
-    {"GrndSquirrelPages", "GoldenMantleGrndSqurlBtn"},
-    {"TownsendBigEaredBatPages", "CoyoteChoiceBtn"},
-    {"LongEaredMyotis", "RedFoxBtn"},
-    {"NorthernWaterShrew", "BlackBearBtn"},
-    {"Cottontail", "LTSalBtn"},
-    {"Whitetail", "LTSalBtn"},
-    {"MuleDeer", "LTSalBtn2"},
-    {"Elk", "LTSalBtn3"},
-    {"Moose", "LTSalBtn4"},
-    {"Bighorn", "LTSalBtn5"},
-};
-
-std::vector<SpeciesPageRow> allRows()
+const std::vector<PageCase>& mammalPages()
 {
-    std::vector<SpeciesPageRow> rows;
-    for (auto table : kMammalPageTables.pages) {
-        rows.insert(rows.end(), table.begin(), table.end());
+    static const std::vector<PageCase> pages = pageCases(kMammalPageTables);
+    return pages;
+}
+
+TEST(MammalPages, EachPageReturnsToTheMenuThatOffersIt)
+{
+    for (const PageCase& c : mammalPages()) {
+        EXPECT_EQ(c.menu, c.row->returnLabel) << c.screen;
     }
-    return rows;
-}
-
-std::string menuOf(const SpeciesPageRow& row)
-{
-    return std::string(row.returnLabel);
-}
-
-// From the class menu to the group menu, then the choice, as a person goes.
-void open(App& app, const SpeciesPageRow& row)
-{
-    app.show("MammalMenu");
-    app.show(menuOf(row));
-    app.clickReachable("//" + kChoices.at(std::string(row.screen)));
-    ASSERT_EQ(app.screen(), row.screen);
-}
-
-struct Tab {
-    std::string button;
-    int frame;
-    std::string label;
-};
-
-std::vector<Tab> tabsOf(const SpeciesPageRow& row)
-{
-    std::vector<Tab> tabs = {
-        {"Coyote", 1, "Coyote"}, {"CoyoteDesc", 2, "CoyoteDesc"}, {"CoyoteStatus", 3, "CoyoteStatus"}};
-    if (row.frames == 4) {
-        tabs.push_back({"CoyoteTrack", 4, std::string(row.trackLabel)});
-    }
-    return tabs;
-}
-
-TEST(MammalPages, EveryMammalScreenHasItsRowAndEveryRowItsScreen)
-{
-    std::set<std::string> screens;
-    for (const auto& row : allRows()) {
-        EXPECT_TRUE(kChoices.count(std::string(row.screen))) << row.screen;
-        EXPECT_TRUE(screens.insert(std::string(row.screen)).second) << row.screen << " has two rows";
-    }
-    EXPECT_EQ(screens.size(), kChoices.size());
 }
 
 TEST(MammalPages, EachChoiceOpensItsPageSilentlyOnTheOverview)
 {
-    for (const auto& row : allRows()) {
-        SCOPED_TRACE(std::string(row.screen));
+    for (const PageCase& c : mammalPages()) {
+        SCOPED_TRACE(c.screen);
         App app;
-        app.show("MammalMenu");
-        app.show(menuOf(row));
+        app.arrive(c.menu);
         app.run("play\n");
-        app.clickReachable("//" + kChoices.at(std::string(row.screen)));
-        EXPECT_EQ(app.screen(), row.screen);
+        app.clickReachable("//" + c.choice);
+        EXPECT_EQ(app.screen(), c.screen);
         EXPECT_EQ(pageFrame(app), frameLine(1, "Coyote"));
-        EXPECT_EQ(app.run("sounds\n"), "sounds 0\n");
+        EXPECT_TRUE(app.silent());
     }
 }
 
 TEST(MammalPages, EachTabShowsItsFrameFromEveryFrameAndSilences)
 {
-    for (const auto& row : allRows()) {
-        SCOPED_TRACE(std::string(row.screen));
+    for (const PageCase& c : mammalPages()) {
+        const SpeciesPageRow& row = *c.row;
+        SCOPED_TRACE(c.screen);
         App app;
-        open(app, row);
+        open(app, c);
         const auto tabs = tabsOf(row);
         EXPECT_EQ(app.find("//CoyoteTrack") != nullptr, row.frames == 4) << "the tracks tab is there on 4 frames";
         for (const auto& from : tabs) {
@@ -142,11 +70,12 @@ TEST(MammalPages, EachTabShowsItsFrameFromEveryFrameAndSilences)
 
 TEST(MammalPages, TheReturnLeadsToItsMenuFromEveryFrameOncePerClickAndThePageReopensOnItsOverview)
 {
-    for (const auto& row : allRows()) {
-        SCOPED_TRACE(std::string(row.screen));
+    for (const PageCase& c : mammalPages()) {
+        const SpeciesPageRow& row = *c.row;
+        SCOPED_TRACE(c.screen);
         App app;
         for (const auto& tab : tabsOf(row)) {
-            open(app, row);
+            open(app, c);
             // Back and forth through frame 1, which wires the return each time it is shown.
             for (int i = 0; i < 3; ++i) {
                 app.click("//CoyoteDesc");
@@ -157,8 +86,8 @@ TEST(MammalPages, TheReturnLeadsToItsMenuFromEveryFrameOncePerClickAndThePageReo
             app.run("play\n");
             app.click("//" + std::string(row.returnButton));
             EXPECT_EQ(app.screen(), row.returnLabel);
-            EXPECT_EQ(app.run("sounds\n"), "sounds 0\n") << "the menu silences on arrival";
-            app.clickReachable("//" + kChoices.at(std::string(row.screen)));
+            EXPECT_TRUE(app.silent()) << "the menu silences on arrival";
+            app.clickReachable("//" + c.choice);
             EXPECT_EQ(pageFrame(app), frameLine(1, "Coyote")) << "left on " << tab.label;
         }
     }
@@ -172,10 +101,11 @@ TEST(MammalPages, DescriptionsAndStatusesScrollWithinTheirRowsBounds)
         std::string tab, path;
         double upper, lower;
     };
-    for (const auto& row : allRows()) {
-        SCOPED_TRACE(std::string(row.screen));
+    for (const PageCase& page : mammalPages()) {
+        const SpeciesPageRow& row = *page.row;
+        SCOPED_TRACE(page.screen);
         App app;
-        open(app, row);
+        open(app, page);
         std::vector<Content> contents = {
             {"CoyoteDesc", "CoyoteDescDrag", double(row.descUpper), double(row.descLower)}};
         if (row.status.scrolls()) {
@@ -215,33 +145,28 @@ TEST(MammalPages, DescriptionsAndStatusesScrollWithinTheirRowsBounds)
 TEST(MammalPages, ACallPlaysOnPressAndStopsOnATabChangeAndOnReturn)
 {
     int withSong = 0;
-    for (const auto& row : allRows()) {
+    for (const PageCase& c : mammalPages()) {
+        const SpeciesPageRow& row = *c.row;
         if (row.songButton.empty()) {
             continue;
         }
-        SCOPED_TRACE(std::string(row.screen));
+        SCOPED_TRACE(c.screen);
         ++withSong;
         App app;
-        open(app, row);
+        open(app, c);
         const std::string song = "//" + std::string(row.songButton);
         app.click(song);
         EXPECT_THAT(app.run("sounds\n"), ::testing::StartsWith("sounds 1 "));
         app.click("//Coyote");
         EXPECT_THAT(app.run("sounds\n"), ::testing::StartsWith("sounds 1 ")) << "the tab of the frame shown";
         app.click("//CoyoteDesc");
-        EXPECT_EQ(app.run("sounds\n"), "sounds 0\n");
+        EXPECT_TRUE(app.silent());
         app.click(song);
-        Stage& stage = app.stage();
-        stage.pointerDown(240, 700);
-        for (int i = 1; i <= 10; ++i) {
-            stage.pointerMove(240, 700 - 30 * i);
-            stage.tick();
-        }
-        stage.pointerUp(240, 400);
+        app.drag(240, 700, 400, {.steps = 10, .hold = 0, .settle = 0});
         EXPECT_LT(app.object("//CoyoteDescDrag").y(), -300);
         EXPECT_THAT(app.run("sounds\n"), ::testing::StartsWith("sounds 1 ")) << "a drag stops no sound";
         app.click("//" + std::string(row.returnButton));
-        EXPECT_EQ(app.run("sounds\n"), "sounds 0\n");
+        EXPECT_TRUE(app.silent());
     }
     EXPECT_EQ(withSong, 3) << "the coyote, the red fox and the wolf";
 }
@@ -249,8 +174,9 @@ TEST(MammalPages, ACallPlaysOnPressAndStopsOnATabChangeAndOnReturn)
 TEST(MammalPages, EveryPageInTheContentHasItsRowsFramesAndTextsThatFitItsBounds)
 {
     const double stageHeight = appContent()->stage().height;
-    for (const auto& row : allRows()) {
-        SCOPED_TRACE(std::string(row.screen));
+    for (const PageCase& c : mammalPages()) {
+        const SpeciesPageRow& row = *c.row;
+        SCOPED_TRACE(c.screen);
         const Symbol* page = appContent()->find(row.pageClass);
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->className, row.pageClass);
@@ -261,8 +187,8 @@ TEST(MammalPages, EveryPageInTheContentHasItsRowsFramesAndTextsThatFitItsBounds)
         }
 
         App app;
-        app.show(menuOf(row));
-        app.show(std::string(row.screen));
+        app.show(c.menu);
+        app.show(c.screen);
         const double tabsFoot = [&] {
             const Rect r = app.stage().visibleHitArea(app.object("//Coyote"));
             return r.y + r.h;
@@ -289,15 +215,11 @@ TEST(MammalPanels, EachPanelSilencesWhenShownAndItsListSettlesWithinItsBounds)
     for (const auto& panel : kMammalPageTables.panels) {
         SCOPED_TRACE(std::string(panel.panelClass));
         App app;
-        const auto rows = allRows();
-        const auto it = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.screen == panel.screen; });
-        ASSERT_NE(it, rows.end()) << "no page for the panel's screen " << panel.screen;
-        const SpeciesPageRow& row = *it;
-        open(app, row);
+        open(app, pageCaseOf(mammalPages(), panel.screen));
         app.click("//CoyoteDesc");
         app.run("play\n");
         app.click("//Coyote");
-        EXPECT_EQ(app.run("sounds\n"), "sounds 0\n");
+        EXPECT_TRUE(app.silent());
         EXPECT_THAT(app.run("tree SpeciesPage\n"), ::testing::HasSubstr(std::string(panel.panelClass)));
 
         const DisplayObject& list = app.object("//SalamCult");
@@ -317,4 +239,4 @@ TEST(MammalPanels, EachPanelSilencesWhenShownAndItsListSettlesWithinItsBounds)
 }
 
 } // namespace
-} // namespace fg::testing
+} // namespace fg::test

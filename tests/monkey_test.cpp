@@ -35,7 +35,7 @@
 #include <string_view>
 #include <vector>
 
-namespace fg::testing {
+namespace fg::test {
 namespace {
 
 // The commands of one walk: its events, and the question about sounds that follows a silencing screen.
@@ -704,4 +704,4 @@ TEST_P(MonkeyWalk, FromEveryScreen)
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyWalk, ::testing::Range(std::uint32_t{0}, kCases));
 
 } // namespace
-} // namespace fg::testing
+} // namespace fg::test

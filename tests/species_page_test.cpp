@@ -1,15 +1,18 @@
 // The species page template: what its rows allow, and the behaviour that every page shares, on the coyote page.
 #include "page_harness.hpp"
 
+#include "guide/guide.hpp"
 #include "guide/pages/cultural_panel.hpp"
 #include "guide/pages/page_tables.hpp"
 #include "guide/pages/species_page.hpp"
 
 #include <gmock/gmock.h>
 
+#include <set>
 #include <stdexcept>
+#include <string>
 
-namespace fg::testing {
+namespace fg::test {
 namespace {
 
 constexpr SpeciesPageRow kGood{
@@ -92,31 +95,40 @@ TEST(SpeciesPageRows, TheTemplateNeedsItsLabelsTabsAndContentsOnTheirFrames)
             ::testing::Pair("CoyoteStatus", 3), ::testing::Pair("CoyoteTrack", 4)));
 }
 
+// Each class's pages have one row a screen, each offered by a menu, and every choice on those menus but their
+// return opens a page of that class.
+TEST(SpeciesPageRows, EveryPageIsOfferedByAMenuAndEveryChoiceThereOpensAPageOfItsClass)
+{
+    App app;
+    for (const PageTables* tables : kEveryClassPageTables) {
+        std::set<std::string> screens;
+        std::set<std::string> menus;
+        for (const PageCase& c : pageCases(*tables)) {
+            EXPECT_TRUE(screens.insert(c.screen).second) << c.screen << " has two rows";
+            EXPECT_FALSE(c.menu.empty()) << "no menu offers " << c.screen;
+            menus.insert(c.menu);
+        }
+        for (const std::string& menu : menus) {
+            for (const Route& r : choicesOn(app, menu)) {
+                EXPECT_TRUE(r.choice == kCoverRtn || screens.count(r.screen) != 0)
+                    << r.choice << " on " << menu << " leads to " << r.screen << ", which has no page of its class";
+            }
+        }
+    }
+}
+
 // The coyote page, opened from the carnivore list as a person opens it.
 class CoyotePage : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        app.show("MammalMenu");
-        app.show("CarnivoreMenu");
-        app.click("//CoyoteChoiceBtn");
-        ASSERT_EQ(app.screen(), "CoyotePages");
-    }
+    void SetUp() override { open(app, pageCaseOf(pageCases(kMammalPageTables), "CoyotePages")); }
     App app;
 };
 
 TEST_F(CoyotePage, ATabOfTheFrameShownLeavesAMovingDescriptionEasing)
 {
     app.click("//CoyoteDesc");
-    Stage& stage = app.stage();
     // A quick sweep up, let go at once: the description is still on its way to where the finger left it.
-    stage.pointerMove(240, 700);
-    stage.pointerDown(240, 700);
-    for (int i = 1; i <= 5; ++i) {
-        stage.pointerMove(240, 700 - 80 * i);
-        stage.tick();
-    }
-    stage.pointerUp(240, 300);
+    app.drag(240, 700, 300, {.steps = 5, .hold = 0, .settle = 0});
     const double target = app.object("//CoyoteDescDrag").y();
     app.run("tick 3\n");
     const double moving = app.object("//CoyoteDescDrag").y();
@@ -188,4 +200,4 @@ TEST_F(CoyotePage, AReleaseAnywhereEndsTheDrag)
 }
 
 } // namespace
-} // namespace fg::testing
+} // namespace fg::test
