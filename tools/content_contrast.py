@@ -8,11 +8,14 @@ background where no shape does. Contents scroll up and down only, so what lies l
 never seen and is not measured. Contrast is the WCAG 2 ratio of relative luminances; a text needs 4.5:1.
 
 A button's over and down looks are never paler than its up look: a paler shade is how a disabled button looks.
+
+Sibling buttons of one height, placed in one clip on one frame (a class bar, a list, a tab strip), write their
+captions at one size, each on one line: a caption that shrank or wrapped alone stands out beside its neighbours.
 """
 
 import math
 
-from content_draw import frame_span
+from content_draw import count_lines, frame_span
 
 MIN_RATIO = 4.5
 STATES = ("up", "over", "down")
@@ -125,11 +128,48 @@ def paler_shades(symbols):
     return out
 
 
+def caption_of(symbols, button):
+    """The one text of a button's up look, or None for a button whose look holds more texts or none."""
+    texts = [symbols[la["symbol"]] for la in button["up"] if symbols[la["symbol"]]["kind"] == "text"]
+    return texts[0] if len(texts) == 1 else None
+
+
+def uneven_captions(symbols):
+    """Groups of sibling buttons whose captions differ in size, and captions of more than one line, one line each."""
+    out = []
+    wrapped, uneven = set(), set()
+    for name, body in sorted(symbols.items()):
+        if body["kind"] != "clip":
+            continue
+        for frame in range(1, body["frames"] + 1):
+            groups = {}
+            for p in body["placements"]:
+                child = symbols[p["symbol"]]
+                if child["kind"] != "button" or not p.get("visible", True) or not _spans(p, frame, body["frames"]):
+                    continue
+                cap = caption_of(symbols, child)
+                if cap is None:
+                    continue
+                groups.setdefault(child["hit"][3], {}).setdefault(cap["size"], []).append(p["symbol"])
+                lines = count_lines(cap["text"], cap["width"], cap["size"], cap.get("bold", False))
+                if lines > 1 and p["symbol"] not in wrapped:
+                    wrapped.add(p["symbol"])
+                    out.append(f"button {p['symbol']}: its caption '{cap['text']}' takes {lines} lines")
+            for height, sizes in sorted(groups.items()):
+                key = (name, height, tuple(sorted(sizes)))
+                if len(sizes) > 1 and key not in uneven:
+                    uneven.add(key)
+                    seen = ", ".join(f"{size} px ({buttons[0]})" for size, buttons in sorted(sizes.items()))
+                    out.append(f"clip {name}, frame {frame}: its buttons {height} high have captions of {seen}")
+    return out
+
+
 def problems(symbols, root, stage):
-    """One line per text colour on a fill below the minimum contrast, and per button with a paler shade."""
+    """One line per text colour on a fill below the minimum contrast, per button with a paler shade and per group
+    of sibling buttons with uneven captions."""
     out = []
     for (colour, fill), (r, text, where) in sorted(measure(symbols, root, stage).items(),
                                                    key=lambda kv: kv[1][0]):
         if r < MIN_RATIO:
             out.append(f"text {text} ({colour}) on {fill} has contrast {r:.2f}:1, below {MIN_RATIO}:1, in {where}")
-    return out + paler_shades(symbols)
+    return out + paler_shades(symbols) + uneven_captions(symbols)

@@ -64,6 +64,36 @@ class ContrastTest(unittest.TestCase):
                 for line, part in zip(found, expected):
                     self.assertIn(part, line)
 
+    def test_sibling_captions(self):
+        def caption(size, words="Go"):
+            return {"kind": "text", "text": words, "size": size, "bold": True, "width": 200, "height": size * 1.3,
+                    "colour": "#ffffff"}
+
+        def sized(size, h=46):
+            return {"kind": "button", "up": [{"symbol": "Dark", "x": 0, "y": 0}, {"symbol": f"Cap{size}", "x": 0, "y": 0}],
+                    "over": [], "down": [], "hit": [0, 0, 220, h]}
+
+        captions = {"Cap18": caption(18), "Cap22": caption(22), "Cap14": caption(14, "< Herons, pelicans and cormorants")}
+        buttons = {"A": sized(22), "B": sized(18), "Low": sized(18, 60), "Long": sized(14), "C": sized(22)}
+        cases = [
+            ("buttons of one height at one size", [{"symbol": "A"}, {"symbol": "C"}], [], 1),
+            ("buttons of one height at two sizes", [{"symbol": "A"}, {"symbol": "B"}],
+             ["its buttons 46 high have captions of 18 px (B), 22 px (A)"], 1),
+            ("buttons of other heights are other groups", [{"symbol": "A"}, {"symbol": "Low"}], [], 1),
+            ("buttons on other frames are other groups",
+             [{"symbol": "A", "frames": 1}, {"symbol": "B", "frames": 2}], [], 2),
+            ("a hidden button is no sibling", [{"symbol": "A"}, {"symbol": "B", "visible": False}], [], 1),
+            ("a caption wrapped onto two lines", [{"symbol": "Long"}],
+             ["button Long: its caption '< Herons, pelicans and cormorants' takes 2 lines"], 1),
+        ]
+        for about, placements, expected, frames in cases:
+            with self.subTest(about):
+                found = content_contrast.uneven_captions(
+                    library(**captions, **buttons, AppRoot=root(*placements, frames=frames)))
+                self.assertEqual(len(found), len(expected), found)
+                for line, part in zip(found, expected):
+                    self.assertIn(part, line)
+
     def test_wcag_ratios(self):
         for a, b, want in [("#ffffff", "#000000", 21.0), ("#ffffff", "#ffffff", 1.0), ("#ffffff", "#767676", 4.54)]:
             with self.subTest(f"{a} on {b}"):

@@ -37,6 +37,26 @@ BODY_TOP = 140
 CLASS_BAR_TOP = 670  # the bar of small class buttons at the foot of a class menu
 WIDE_X, WIDE_W = 40, 400
 
+# One caption size for each group of sibling buttons, so that neighbours never differ: the wide buttons of menus,
+# lists and panels; the buttons in a title bar; the tabs; the small buttons of the class bar, the map and the like.
+TEXT_WIDE, TEXT_BAR, TEXT_TAB, TEXT_SMALL = 22, 22, 18, 20
+
+# The forms that buttons give captions too long for one line at their group's size (and their siblings' forms).
+SHORT_CAPTIONS = {
+    "Western Terrestrial Garter Snake": "Terrestrial Garter Snake",
+    "Golden-mantled Ground Squirrel": "Golden-mantled Squirrel",
+    "Northern Rough-winged Swallow": "Rough-winged Swallow",
+    "Herons, pelicans and cormorants": "Herons, pelicans, cormorants",
+    "Names of the American Wigeon": "American Wigeon names",
+    "Hedravan pronunciation, page 1": "Hedravan words, page 1",
+    "Hedravan pronunciation, page 2": "Hedravan words, page 2",
+    "Tovash pronunciation, page 1": "Tovash words, page 1",
+    "Tovash pronunciation, page 2": "Tovash words, page 2",
+    "< Ducks, geese and swans": "< Ducks and geese",
+    "< Herons, pelicans and cormorants": "< Herons",
+    "< Trout and whitefish": "< Trout, whitefish",
+}
+
 
 class GenError(Exception):
     pass
@@ -173,33 +193,38 @@ class Library:
         body["placements"] = placements
         return self.add(name, body)
 
-    def button(self, name, caption, w, h, looks, caption_colour=WHITE, line=None, sizes=(24, 22, 20, 18)):
+    def button(self, name, caption, w, h, looks, caption_colour=WHITE, line=None, size=TEXT_WIDE, pad=10):
         """A button whose up, over and down looks are a rounded box of the given fills under its caption, in one
-        colour or in one colour a look."""
-        size = fit_size(caption, w - 20, h - 8, sizes)
+        colour or in one colour a look. Its caption takes one line at the size of its group of buttons: one that
+        is too long there is written in its short form."""
+        caption = one_line(caption, w - 2 * pad, size)
+        if h < size * 1.3 + 8:
+            raise GenError(f"a {h} units high button is too low for its {size} px caption '{caption}'")
         colours = caption_colour if isinstance(caption_colour, tuple) else (caption_colour,) * 3
         captions = {}
         for colour in colours:
             if colour not in captions:
                 # The up look's caption keeps the plain name; a look whose caption differs gets its own.
                 suffix = f"_{colour[1:]}" if captions else ""
-                captions[colour] = self.text(f"{name}_caption{suffix}", caption, size, w - 20, colour, True, "center")
+                captions[colour] = self.text(f"{name}_caption{suffix}", caption, size, w - 2 * pad, colour, True,
+                                             "center")
+        lines = line if isinstance(line, tuple) else (line,) * 3
         body = {"kind": "button"}
-        for state, fill, colour in zip(("up", "over", "down"), looks, colours):
+        for state, fill, colour, edge in zip(("up", "over", "down"), looks, colours, lines):
             cap, cap_h = captions[colour]
-            body[state] = [layer(self.box(w, h, fill, 12, line, 3 if line else 2)), layer(cap, 10, (h - cap_h) / 2)]
+            body[state] = [layer(self.box(w, h, fill, 12, edge, 3 if edge else 2)), layer(cap, pad, (h - cap_h) / 2)]
         body["hit"] = [0, 0, num(w), num(h)]
         return self.add(name, body)
 
 
-def fit_size(caption, width, height, sizes):
-    """The largest size at which a bold caption takes one line in the box, else the largest at which it fits."""
-    for one_line in (True, False):
-        for size in sizes:
-            lines = count_lines(caption, width, size, True)
-            if (lines == 1 or not one_line) and lines * size * 1.3 <= height:
-                return size
-    raise GenError(f"caption '{caption}' does not fit a {width} x {height} box")
+def one_line(caption, width, size):
+    """The button form of a caption (its short form where it has one), which must take one line of a box of that
+    width at that size."""
+    form = SHORT_CAPTIONS.get(caption, caption)
+    if count_lines(form, width, size, True) != 1:
+        raise GenError(f"caption '{form}' takes more than one line of {width} units at {size} px: give it a short "
+                       "form in SHORT_CAPTIONS")
+    return form
 
 
 def layer(symbol, x=0, y=0):
@@ -273,7 +298,7 @@ class Builder:
         colour = COLOURS[colour_key]
         caption = self.m.back_caption(target)
         return self.lib.button(f"BtnBack_{colour_key}_{slug(caption)}", caption, BACK[2], BACK[3],
-                               *back_looks(colour))
+                               *back_looks(colour), size=TEXT_BAR)
 
     def wide_button(self, target, colour_key, h=70):
         caption = self.m.titles[self.m.target(target)]
@@ -306,7 +331,7 @@ class Builder:
             caption = self.m.back_caption(target)
             x, y, w, h = BACK_RIGHT
             btn = self.lib.button(f"BtnBackWide_{colour_key}_{slug(caption)}", caption, w, h,
-                                  *back_looks(COLOURS[colour_key]))
+                                  *back_looks(COLOURS[colour_key]), size=TEXT_BAR)
         else:
             x, y = BACK[:2]
             btn = self.back_button(target, colour_key)

@@ -8,8 +8,8 @@ bound its first line shows, at the lower bound its last.
 """
 
 from content_draw import (BACK, BODY_TOP, BOTTOM_BAR_FILL, COLOURS, GenError, HEADER_H, PAGE_FILL, STAGE_H, STAGE_W,
-                          TEXT_DARK, TEXT_SOFT, WHITE, WIDE_W, WIDE_X, fit_size, layer, mix, num, place, shades, slug,
-                          tint)
+                          TEXT_DARK, TEXT_SMALL, TEXT_SOFT, TEXT_TAB, TEXT_WIDE, WHITE, WIDE_W, WIDE_X, layer, mix, num,
+                          one_line, place, shades, slug, tint)
 from content_panels import HOW_TO_MAP_Y, how_to_map_panel, riparian_panel
 from content_screens import ACTIVITIES, AREAS, OBSERVATION_LINKS, PRONUNCIATION, TEXT_SCREENS
 
@@ -53,8 +53,8 @@ def hidden(placement):
 def sound_button(b, name, caption, w, h, looks, sound):
     """A button like the generator's, that also plays a sound on every press."""
     lib = b.lib
-    size = fit_size(caption, w - 20, h - 8, (22, 20, 18))
-    cap, cap_h = lib.text(name + "_caption", caption, size, w - 20, WHITE, True, "center")
+    cap, cap_h = lib.text(name + "_caption", one_line(caption, w - 20, TEXT_WIDE), TEXT_WIDE, w - 20, WHITE, True,
+                          "center")
     body = {"kind": "button"}
     for state, fill in zip(("up", "over", "down"), looks):
         body[state] = [layer(lib.box(w, h, fill, 12)), layer(cap, 10, (h - cap_h) / 2)]
@@ -145,7 +145,7 @@ def locator_map(b):
     for area, (x, y) in LOCATOR_SPOTS.items():
         button = button_to[area]
         caption = f"Area {area}"
-        sym = lib.button(f"BtnMap_{area}", caption, 130, 50, shades(COLOURS["neutral"]))
+        sym = lib.button(f"BtnMap_{area}", caption, 136, 50, shades(COLOURS["neutral"]), size=TEXT_SMALL, pad=8)
         parts.append(place(sym, x, y, button))
     return lib.clip("LocatorMap_mc_1330", parts)
 
@@ -182,7 +182,7 @@ def area_page(b, area, page_class):
     for button, caption, w, label, x in spots:
         parts.append(place(lib.box(w, 6, colour, 3), x, TAB_Y + TAB_H + 2, frames=AREA_LABELS[label]))
     for button, caption, w, label, x in spots:
-        sym = lib.button(f"BtnAreaTab_{slug(caption)}", caption, w, TAB_H, shades(colour), sizes=(18,))
+        sym = lib.button(f"BtnAreaTab_{slug(caption)}", caption, w, TAB_H, shades(colour), size=TEXT_TAB)
         parts.append(place(sym, x, TAB_Y, button))
     parts.append(hidden(place(b.back_button("MitigationMenu", "neutral"), BACK[0], BACK[1], "MitMenuRtn_btn")))
     return lib.clip(page_class, parts, 4, dict(AREA_LABELS))

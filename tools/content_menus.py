@@ -7,8 +7,8 @@ that at its lower bound its last button rests whole above the foot of its window
 
 import content_pages
 import content_panels
-from content_draw import (BACK, BODY_TOP, BOTTOM_BAR_FILL, CLASS_BAR_TOP, COLOURS, STAGE_H, STAGE_W, WHITE,
-                          WIDE_W, WIDE_X, GenError, instance_of, place, shades, slug, tint)
+from content_draw import (BACK, BODY_TOP, BOTTOM_BAR_FILL, CLASS_BAR_TOP, COLOURS, STAGE_H, STAGE_W, TEXT_SMALL,
+                          WHITE, WIDE_W, WIDE_X, GenError, instance_of, place, shades, slug, tint)
 from content_screens import (BIRD_GROUP_LIST, BIRD_ID_CLIP, CLASS_MENUS, CLASS_TITLES, GROUP_MENU_CLIPS, GROUPS,
                              MENU_COVERS, START_CAPTIONS, APP_SUBTITLE, APP_TITLE)
 
@@ -68,7 +68,8 @@ def field_guide_menu(b):
     b.put(f, group_menu_clip(b, "FieldIDGuideMenu_16"), name="GroupMenu")
     for i, (btn, target) in enumerate(b.m.rows.goes("FieldGuideMenu")):
         caption = b.m.titles[b.m.target(target)]
-        sym = b.lib.button(f"BtnHalf_neutral_{slug(caption)}", caption, 200, 64, shades(COLOURS["neutral"]))
+        sym = b.lib.button(f"BtnHalf_neutral_{slug(caption)}", caption, 200, 64, shades(COLOURS["neutral"]),
+                           size=TEXT_SMALL)
         b.put(f, sym, 30 + i * 220, 580, btn)
 
 
@@ -95,17 +96,18 @@ def class_menus(b):
             b.put(frame, cover(b, "BirdMenu_mc_33"), name="MenuCover")
         # The small class buttons, in a bar at the foot of the screen.
         b.put(frame, lib.box(STAGE_W, STAGE_H - CLASS_BAR_TOP, BOTTOM_BAR_FILL), 0, CLASS_BAR_TOP)
+        w, gap = 148, 8
         for i, (target, key, _) in enumerate(CLASS_MENUS):
             btn = small[target]
-            x = 12 + (i % 3) * 155 + (77 if i >= 3 else 0)
+            x = 10 + (i % 3) * (w + gap) + ((w + gap) // 2 if i >= 3 else 0)
             y = CLASS_BAR_TOP + 12 + (i // 3) * 60
             caption = CLASS_TITLES[key]
             if m.target(target) == label:
                 # The button of the screen's own class does nothing, so it looks the same whatever the pointer does.
-                sym = lib.button(f"BtnClassCurrent_{key}", caption, 146, 50, (WHITE,) * 3, COLOURS[key],
-                                 COLOURS[key])
+                sym = lib.button(f"BtnClassCurrent_{key}", caption, w, 50, (WHITE,) * 3, COLOURS[key],
+                                 COLOURS[key], size=TEXT_SMALL, pad=6)
             else:
-                sym = lib.button(f"BtnClass_{key}", caption, 146, 50, shades(COLOURS[key]))
+                sym = lib.button(f"BtnClass_{key}", caption, w, 50, shades(COLOURS[key]), size=TEXT_SMALL, pad=6)
             b.put(frame, sym, x, y, btn)
 
 

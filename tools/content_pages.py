@@ -9,13 +9,14 @@ is tall enough that at its lower bound its last words are on screen: dragging sh
 import math
 import zlib
 
-from content_draw import (BACK, COLOURS, GenError, PAGE_FILL, STAGE_H, STAGE_W, TEXT_DARK, TEXT_SOFT, WHITE, back_looks,
+from content_draw import (BACK, COLOURS, GenError, PAGE_FILL, STAGE_H, STAGE_W, TEXT_BAR, TEXT_DARK, TEXT_SOFT, TEXT_TAB,
+                          WHITE, back_looks,
                           darker, instance_of, layer, num, place, shades, slug, text_width, tint)
 
 TAB_CAPTIONS = [("Coyote", "Overview"), ("CoyoteDesc", "Description"), ("CoyoteStatus", "Status"),
                 ("CoyoteTrack", "Tracks")]
 TAB_BAR_TOP, TAB_BAR_H = 110, 66
-TAB_Y, TAB_H, TAB_GAP, TAB_TEXT = 118, 44, 6, 18
+TAB_Y, TAB_H, TAB_GAP = 118, 44, 6
 HEAD = TAB_BAR_TOP + TAB_BAR_H  # everything above this stays put; contents slide under it
 TEXT_TOP = HEAD + 14  # where the first words of a content stand when it rests at its upper bound
 FOOT = 10  # room left under the last words of a content resting at its lower bound
@@ -86,14 +87,13 @@ def species_page(b, group, label, common, row, panels=(), pullouts=()):
     parts.append(place(lib.box(STAGE_W, TAB_BAR_H, tint(colour)), 0, TAB_BAR_TOP))
     x = 10
     for i, ((tab, caption), tab_w) in enumerate(zip(TAB_CAPTIONS, tab_widths(frames))):
-        btn = lib.button(f"BtnTab{frames}_{key}_{caption}", caption, tab_w, TAB_H, shades(colour),
-                         sizes=(TAB_TEXT,))
+        btn = lib.button(f"BtnTab{frames}_{key}_{caption}", caption, tab_w, TAB_H, shades(colour), size=TEXT_TAB)
         parts.append(place(btn, x, TAB_Y, tab))
         parts.append(place(lib.box(tab_w, 5, darker(colour)), x, TAB_Y + TAB_H + 3, None, i + 1))
         x += tab_w + TAB_GAP
     caption = b.m.back_caption(row.return_label)
     back = lib.button(f"BtnReturn_{key}_{slug(caption)}", caption, RETURN_W, BACK[3], *back_looks(colour),
-                      sizes=(22, 20, 18, 16, 14))
+                      size=TEXT_BAR)
     parts.append(place(back, BACK[0], BACK[1], row.return_button))
     if row.song:
         x = BACK[0] + RETURN_W + 10
@@ -107,7 +107,7 @@ def species_page(b, group, label, common, row, panels=(), pullouts=()):
 
 def tab_widths(frames):
     """Each tab as wide as its caption needs, the room left shared out evenly."""
-    need = [text_width(caption, TAB_TEXT, True) + 24 for _, caption in TAB_CAPTIONS[:frames]]
+    need = [text_width(caption, TEXT_TAB, True) + 24 for _, caption in TAB_CAPTIONS[:frames]]
     room = STAGE_W - 20 - TAB_GAP * (frames - 1) - sum(need)
     if room < 0:
         raise GenError(f"the {frames} tabs do not fit the width of the screen")
@@ -221,7 +221,7 @@ def song_button(b, name, key, w, h):
     lib = b.lib
     pitch = 300 + zlib.crc32(name.encode()) % 600
     sound = lib.add(f"{name}_call", {"kind": "sound", "tone": pitch, "length": CALL_LENGTH})
-    btn = lib.button(f"{name}_SongBtn", "Play call", w, h, *back_looks(COLOURS[key]))
+    btn = lib.button(f"{name}_SongBtn", "Play call", w, h, *back_looks(COLOURS[key]), size=TEXT_BAR)
     lib.symbols[btn]["sound"] = sound
     return btn
 
