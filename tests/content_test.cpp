@@ -1,6 +1,9 @@
 // Content loading: a good content as docs/content-format.md describes it, and a table of broken
 // contents, each a copy of the good one with one thing broken, with the exact lines they print.
 #include "platform/content/library.hpp"
+#include "platform/content/media_check.hpp"
+#include "platform/text/text_fit.hpp"
+#include "platform/text/utf8.hpp"
 #include "run_binary.hpp"
 
 #include <gtest/gtest.h>
@@ -219,6 +222,75 @@ Break sized(std::string path, std::uintmax_t bytes)
     };
 }
 
+// Little-endian and big-endian bytes of a number, as media headers write them.
+std::string le(std::uint64_t v, int n)
+{
+    std::string out;
+    for (int i = 0; i < n; ++i) {
+        out += static_cast<char>(v >> (8 * i));
+    }
+    return out;
+}
+
+std::string be(std::uint64_t v, int n)
+{
+    std::string out;
+    for (int i = n; i-- > 0;) {
+        out += static_cast<char>(v >> (8 * i));
+    }
+    return out;
+}
+
+// A PNG's signature and size chunk: all a header check reads.
+std::string png(std::uint32_t w, std::uint32_t h)
+{
+    return std::string("\x89PNG\r\n\x1a\n", 8) + be(13, 4) + "IHDR" + be(w, 4) + be(h, 4) +
+        std::string("\x08\x02\0\0\0", 5) + be(0, 4);
+}
+
+// A JPEG with an APP0 segment before its frame header.
+std::string jpeg(std::uint32_t w, std::uint32_t h, unsigned frameMarker = 0xc0)
+{
+    return std::string("\xff\xd8\xff\xe0", 4) + be(16, 2) + std::string("JFIF\0\1\1\0\0\1\0\1\0\0", 14) + "\xff" +
+        static_cast<char>(frameMarker) + be(11, 2) + "\x08" + be(h, 2) + be(w, 2) + std::string("\x01\x01\x11\x00", 4);
+}
+
+// A WAV of `frames` frames, mono unless said, its samples all zero.
+std::string wav(std::uint32_t rate, std::uint32_t frames, unsigned tag = 1, unsigned bits = 8, unsigned channels = 1)
+{
+    const std::uint32_t align = channels * bits / 8;
+    return "RIFF" + le(36 + frames * align, 4) + "WAVEfmt " + le(16, 4) + le(tag, 2) + le(channels, 2) + le(rate, 4) +
+        le(rate * align, 4) + le(align, 2) + le(bits, 2) + "data" + le(frames * align, 4) +
+        std::string(frames * align, '\0');
+}
+
+// An Ogg page of one packet.
+std::string oggPage(std::uint64_t granule, const std::string& packet)
+{
+    return "OggS" + std::string(1, '\0') + "\x02" + le(granule, 8) + le(7, 4) + le(0, 4) + le(0, 4) + "\x01" +
+        static_cast<char>(packet.size()) + packet;
+}
+
+// An Ogg stream that opens with the header of `codec` and ends at frame `frames`.
+std::string ogg(std::uint32_t rate, std::uint64_t frames, const std::string& codec = "\x01vorbis")
+{
+    const std::string id = codec + le(0, 4) + "\x02" + le(rate, 4) + le(0, 12) + "\xb8\x01";
+    return oggPage(0, id) + oggPage(frames, "audio") + oggPage(~std::uint64_t{0}, "tail");
+}
+
+// A FLAC's signature and stream information: rate, two channels, 16 bits, `frames` frames.
+std::string flac(std::uint32_t rate, std::uint64_t frames)
+{
+    const std::uint64_t packed = std::uint64_t{rate} << 44 | std::uint64_t{1} << 41 | std::uint64_t{15} << 36 | frames;
+    return "fLaC" + std::string("\x80", 1) + be(34, 3) + be(4096, 2) + be(4096, 2) + be(0, 6) + be(packed, 8) +
+        std::string(16, '\0');
+}
+
+Break media(std::string path, std::string bytes)
+{
+    return [=](const fs::path& dir) { std::ofstream(dir / path, std::ios::binary) << bytes; };
+}
+
 // Clips Name0 .. Name{count-1}, each placing `each` of the next; the last places shapes.
 Break chain(std::string name, int count, int each)
 {
@@ -382,7 +454,7 @@ const std::vector<Broken>& brokenContents()
         {"a symbol file whose name is not UTF-8", {write("library/Bad\xff.json", "{}")},
             {"library/Bad\\xff.json: file: has a name that is not UTF-8"}},
         {"a line break in a name stays in one line", {replace("library/Main.json", "\"Photo\"", "\"Pho\\nto\"")},
-            {"library/Main.json: placement 4: unknown symbol 'Pho\\nto'"}},
+            {"library/Main.json: placement 4: unknown symbol 'Pho\\u000ato'"}},
         {"a placement on frame 10^9, reported as written",
             {replace("library/Main.json", "\"frames\": 2,", "\"frames\": 1000000000,")},
             {"library/Main.json: placement 3 'notes': frames 1000000000..1000000000 out of range 1..3"}},
@@ -392,6 +464,81 @@ const std::vector<Broken>& brokenContents()
                 "{\"name\": \"notes\", \"symbol\": \"Notes\"},\n{\"symbol\": \"Photo\"")},
             {"library/Main.json: placement 4 'notes': duplicate instance name on frame 2 (also placement 3)",
                 "library/Main.json: placement 5 'notes': duplicate instance name on frame 2 (also placement 3)"}},
+        // Pictures and recordings are read at load and held to what the window may decode.
+        {"a 69-byte PNG whose header claims 30000 x 30000",
+            {media("images/photo.png", png(30000, 30000) + std::string(36, '\0'))},
+            {"library/Photo.json: symbol Photo: file \"images/photo.png\" is a picture of 30000 x 30000 pixels, more "
+             "than the 4096 on a side a picture may have"}},
+        {"a picture of more pixels than the budget though each side is within it",
+            {media("images/photo.png", png(4096, 4000))},
+            {"library/Photo.json: symbol Photo: file \"images/photo.png\" is a picture of 4096 x 4000 pixels, more "
+             "than the 16000000 a picture may have"}},
+        {"a PNG cut short before its size", {media("images/photo.png", png(1, 1).substr(0, 12))},
+            {"library/Photo.json: symbol Photo: file \"images/photo.png\" is a PNG picture whose header cannot be "
+             "read: it does not start with its size"}},
+        {"a GIF picture", {media("images/photo.png", "GIF89a\x01\x00\x01\x00")},
+            {"library/Photo.json: symbol Photo: file \"images/photo.png\" is a GIF picture; pictures must be PNG or "
+             "JPEG"}},
+        {"a recording where a picture goes", {media("images/photo.png", wav(8000, 10))},
+            {"library/Photo.json: symbol Photo: file \"images/photo.png\" is a WAV recording, not a picture"}},
+        {"a WAV of a thousand frames at 1 Hz", {media("sounds/call.wav", wav(1, 1000))},
+            {"library/Call.json: symbol Call: file \"sounds/call.wav\" is a recording of 1000 seconds, longer than "
+             "the 600 a recording may last"}},
+        {"a short WAV at 100 Hz that decodes past its budget", {media("sounds/call.wav", wav(100, 40000))},
+            {"library/Call.json: symbol Call: file \"sounds/call.wav\" is a recording that decodes to 70560000 "
+             "bytes, more than the 67108864 a recording may take"}},
+        {"a FLAC of four hours", {media("sounds/call.wav", flac(44100, 44100ULL * 4 * 3600))},
+            {"library/Call.json: symbol Call: file \"sounds/call.wav\" is a recording of 14400 seconds, longer than "
+             "the 600 a recording may last"}},
+        {"a WAV of an encoding the mixer does not decode", {media("sounds/call.wav", wav(8000, 10, 2, 4))},
+            {"library/Call.json: symbol Call: file \"sounds/call.wav\" is a WAV recording whose header cannot be "
+             "read: its encoding is not one the app plays (PCM, float, A-law or mu-law)"}},
+        {"an MP3 recording", {media("sounds/call.wav", "ID3\x04\x00\x00\x00\x00\x00\x00")},
+            {"library/Call.json: symbol Call: file \"sounds/call.wav\" is an MP3 recording; recordings must be WAV, "
+             "Ogg Vorbis or FLAC"}},
+        {"a named pipe in place of a picture", {remove("images/photo.png"), fifo("images/photo.png")},
+            {"library/Photo.json: symbol Photo: file \"images/photo.png\" is a named pipe, not a file"}},
+        {"a picture linked out of the folder",
+            {remove("images/photo.png"), link("images/photo.png", kGood / "images/photo.png")},
+            {"library/Photo.json: symbol Photo: file \"images/photo.png\" leads outside the content folder"}},
+        // A name must be reachable by a path and print as itself.
+        {"an instance name with a line break",
+            {replace("library/Main.json", "{\"symbol\": \"Photo\"", "{\"name\": \"a\\nb\", \"symbol\": \"Photo\"")},
+            {"library/Main.json: placement 4 'a\\u000ab': the instance name holds U+000A, a control character"}},
+        {"an instance name with an escape",
+            {replace(
+                "library/Main.json", "{\"symbol\": \"Photo\"", "{\"name\": \"a\\u001b[2Jb\", \"symbol\": \"Photo\"")},
+            {"library/Main.json: placement 4 'a\\u001b[2Jb': the instance name holds U+001B, a control character"}},
+        {"an instance name with '/'",
+            {replace("library/Main.json", "{\"symbol\": \"Photo\"", "{\"name\": \"a/b\", \"symbol\": \"Photo\"")},
+            {"library/Main.json: placement 4 'a/b': the instance name holds '/', which joins names in a path"}},
+        {"an instance name that turns the text around",
+            {replace("library/Main.json", "{\"symbol\": \"Photo\"", "{\"name\": \"a\\u202eb\", \"symbol\": \"Photo\"")},
+            {"library/Main.json: placement 4 'a\\u202eb': the instance name holds U+202E, a direction control"}},
+        {"a symbol whose file name holds an escape", {write("library/Bad\x1bName.json", "{}")},
+            {"library/Bad\\u001bName.json: file: its symbol's name holds U+001B, a control character"}},
+        // Faults of the check itself that a content would slip through.
+        {"a needed object only on a frame before the one it is used on",
+            {replace("library/Main.json", "\"frames\": 2,", "\"frames\": 1,")},
+            {"library/Main.json: frame 2 'notes': missing named object (class Menu uses it)"}},
+        {"a placement's frames written backwards", {replace("library/Main.json", "[1, 3]", "[3, 1]")},
+            {"library/Main.json: placement 2 'options': frames 3..1 out of range 1..3"}},
+        {"a mask of no width", {replace("library/Notes.json", "[0, 0, 480, 300]", "[0, 0, 0, 300]")},
+            {"library/Notes.json: symbol Notes: field 'mask' is [0, 0, 0, 300], out of range (width and height "
+             "above 0)"}},
+        {"a hit area of no width", {replace("library/ExitBtn.json", "[0, 0, 120, 40]", "[0, 0, 0, 40]")},
+            {"library/ExitBtn.json: symbol ExitBtn: field 'hit' is [0, 0, 0, 40], out of range (width and height "
+             "above 0)"}},
+        {"a text running off the right edge of the shape under it",
+            {replace("library/ExitBtn.json", "\"x\": 10, \"y\": 8", "\"x\": 60, \"y\": 8")},
+            {"library/ExitBtn.json: up layer 2: text 'Caption' runs over shape 'Face': its lines reach x 129.3, the "
+             "shape's inside ends at 118"}},
+        {"a text over its box whose excerpt would end inside a character",
+            {write("library/NotesText.json",
+                "{\"kind\": \"text\", \"width\": 460, \"height\": 10, \"text\": \"" + std::string(39, 'a') +
+                    "\xc3\xa9 and more\"}")},
+            {"library/NotesText.json: text: \"" + std::string(39, 'a') +
+                "...\" runs over its box: 2 lines 37.2 high in a box 10 high"}},
         {"every problem is reported, one line each",
             {remove("images/photo.png"), replace("library/Face.json", "\"corner\"", "\"corners\""),
                 replace("stage.json", "\"fps\": 12", "\"fps\": 0")},
@@ -402,7 +549,7 @@ const std::vector<Broken>& brokenContents()
     return rows;
 }
 
-TEST(Content, BrokenContentsPrintOneLineEachAndLoadNothing)
+TEST(Content, BrokenContentsPrintOneLineEachAndPassNothing)
 {
     for (const Broken& row : brokenContents()) {
         SCOPED_TRACE(row.what);
@@ -414,8 +561,90 @@ TEST(Content, BrokenContentsPrintOneLineEachAndLoadNothing)
             return;
         }
         const auto r = loadContent(copy.path(), needs());
-        EXPECT_EQ(lines(r), row.lines);
-        EXPECT_EQ(r.library, nullptr);
+        // What loads is measured as --check-content measures it: one of the two finds the fault.
+        std::vector<std::string> got = lines(r);
+        if (r.library != nullptr) {
+            Fonts fonts;
+            for (const Problem& p : checkTextFit(*r.library, fonts)) {
+                got.push_back(p.line());
+            }
+            EXPECT_FALSE(got.empty()) << "nothing found";
+        }
+        EXPECT_EQ(got, row.lines);
+    }
+}
+
+// The header check on bytes, as the loader and the window call it: each format's size or length, read where it
+// stands, and the budgets at their edges.
+TEST(Content, MediaHeadersAreReadAndHeldToTheBudgets)
+{
+    struct Case {
+        const char* what;
+        bool picture;
+        std::string bytes;
+        std::string problem; // empty: may be decoded
+    };
+    const std::string cutJpeg = std::string("\xff\xd8\xff\xe0", 4) + be(16, 2) + std::string(14, '\0') + "\xff\xda";
+    const std::vector<Case> cases = {
+        {"a PNG at both budgets", true, png(4096, 3906), ""},
+        {"a PNG a pixel over on a side", true, png(4097, 1),
+            "is a picture of 4097 x 1 pixels, more than the 4096 on a side a picture may have"},
+        {"a PNG a pixel over in height", true, png(1, 4097),
+            "is a picture of 1 x 4097 pixels, more than the 4096 on a side a picture may have"},
+        {"a PNG of no width", true, png(0, 10),
+            "is a PNG picture whose header cannot be read: its size is out of range"},
+        {"a JPEG, its size after another segment", true, jpeg(4096, 3906), ""},
+        {"a progressive JPEG over the budget", true, jpeg(5000, 10, 0xc2),
+            "is a picture of 5000 x 10 pixels, more than the 4096 on a side a picture may have"},
+        {"a JPEG whose image data comes before its size", true, cutJpeg,
+            "is a JPEG picture whose header cannot be read: no frame header before its image data"},
+        {"a JPEG that leaves its height to later", true, jpeg(10, 0),
+            "is a JPEG picture whose header cannot be read: its frame header gives no size"},
+        {"nothing at all", true, "", "is not a PNG or JPEG picture"},
+        {"a WAV of 380 seconds, within both budgets", false, wav(10, 3800), ""},
+        {"a WAV of 381 seconds, within the length but not the bytes", false, wav(10, 3810),
+            "is a recording that decodes to 67208400 bytes, more than the 67108864 a recording may take"},
+        {"a WAV of ten minutes and a frame", false, wav(10, 6001),
+            "is a recording of 601 seconds, longer than the 600 a recording may last"},
+        {"a WAV whose data chunk claims more than is there", false, wav(8000, 100).replace(40, 4, le(0xffffffffU, 4)),
+            ""},
+        {"a WAV of zero channels", false, wav(8000, 10, 1, 8, 0),
+            "is a WAV recording whose header cannot be read: its channels, rate or frame size are out of range"},
+        {"an Ogg Vorbis of 380 seconds", false, ogg(44100, 44100ULL * 380), ""},
+        {"an Ogg Vorbis whose last full page ends past the budget", false, ogg(8000, 8000ULL * 700),
+            "is a recording of 700 seconds, longer than the 600 a recording may last"},
+        {"an Ogg Opus", false, ogg(48000, 10, "OpusHead"),
+            "is an Ogg recording whose header cannot be read: it holds Opus, not Vorbis"},
+        {"a FLAC at 48 kHz that decodes past the bytes", false, flac(48000, 48000ULL * 390),
+            "is a recording that decodes to 68796000 bytes, more than the 67108864 a recording may take"},
+        {"a FLAC that does not say its length", false, flac(44100, 0),
+            "is a FLAC recording whose header cannot be read: it does not give its length"},
+        {"a picture where a recording goes", false, png(1, 1), "is a PNG picture, not a recording"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.picture ? checkPicture(c.bytes) : checkSound(c.bytes), c.problem) << c.what;
+    }
+}
+
+// The characters a name may not hold, at the edges of each range refused.
+TEST(Content, NamesRefuseControlsDirectionControlsAndSlashes)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"Exit_btn", ""},
+        {"caf\xc3\xa9 \xe2\x80\x94 \xc2\xa0", ""}, // é, an em dash, a no-break space
+        {"a\x7f", "holds U+007F, a control character"},
+        {"a\xc2\x9f", "holds U+009F, a control character"},
+        {"a\xd8\x9c", "holds U+061C, a direction control"},
+        {"a\xe2\x80\x8e", "holds U+200E, a direction control"},
+        {"a\xe2\x80\x8f", "holds U+200F, a direction control"},
+        {"a\xe2\x80\xaa", "holds U+202A, a direction control"},
+        {"a\xe2\x80\xaf", ""}, // U+202F, past the embeddings
+        {"a\xe2\x81\xa5", ""}, // U+2065, before the isolates
+        {"a\xe2\x81\xa9", "holds U+2069, a direction control"},
+        {std::string("a\0b", 3), "holds U+0000, a control character"},
+    };
+    for (const auto& [name, fault] : cases) {
+        EXPECT_EQ(nameFault(name), fault) << name;
     }
 }
 

@@ -63,6 +63,8 @@ TEST(Json, RefusesBrokenTextSayingWhereAndWhy)
         {"[1.]", 1, 4, "expected digits after '.'"},
         {"\"tab\there\"", 1, 5, "control character in a string"},
         {"\"\\ud800x\"", 1, 8, "unpaired surrogate in \\u escape"},
+        {"\"\\ud800\\u0041\"", 1, 14, "unpaired surrogate in \\u escape"}, // a low half out of range
+        {"\"\\ud800\\ue000\"", 1, 14, "unpaired surrogate in \\u escape"}, // just above the low halves
         {"\"\\q\"", 1, 3, "bad escape in a string"},
         {"[tru]", 1, 2, "invalid literal"},
         {"{}\n  x", 2, 3, "unexpected text after the value"},
@@ -70,6 +72,8 @@ TEST(Json, RefusesBrokenTextSayingWhereAndWhy)
         {std::string(200, '[') + std::string(200, ']'), 1, 66, "nested too deeply"},
         {"\"ok \xff\"", 1, 5, "bytes that are not UTF-8 in a string"},
         {"{\"\xc0\xaf\": 1}", 1, 3, "bytes that are not UTF-8 in a string"}, // an overlong '/'
+        {"\"\xe0\x80\xaf\"", 1, 2, "bytes that are not UTF-8 in a string"}, // '/' overlong in three bytes
+        {"\"\xf0\x80\x80\xaf\"", 1, 2, "bytes that are not UTF-8 in a string"}, // and in four
         {"\"\xed\xa0\x80\"", 1, 2, "bytes that are not UTF-8 in a string"}, // a surrogate
         {"\"\xf4\x90\x80\x80\"", 1, 2, "bytes that are not UTF-8 in a string"}, // above U+10FFFF
         {"\"\xe2\x82\"", 1, 2, "bytes that are not UTF-8 in a string"}, // cut short

@@ -4,6 +4,7 @@
 #include "platform/content/field_reader.hpp"
 #include "platform/content/library_checks.hpp"
 #include "platform/content/symbol_reader.hpp"
+#include "platform/diag/report.hpp"
 #include "platform/text/utf8.hpp"
 
 #include <algorithm>
@@ -22,43 +23,11 @@ const Symbol* Library::find(std::string_view name) const
     return it == symbols_.end() ? nullptr : it->second.get();
 }
 
-namespace {
-
-// Names and strings of the content reach problem lines as written: control characters and bytes that are not
-// UTF-8 are escaped, so that every problem stays one printable line.
-std::string printable(std::string_view text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (const std::size_t n = c < 0x80 ? 0 : utf8Length(text.substr(i)); n > 0) {
-            out.append(text.substr(i, n));
-            i += n;
-            continue;
-        }
-        if (c >= 0x20 && c < 0x7f) {
-            out += static_cast<char>(c);
-        } else if (c == '\n') {
-            out += "\\n";
-        } else if (c == '\t') {
-            out += "\\t";
-        } else {
-            static const char* hex = "0123456789abcdef";
-            out += "\\x";
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-        ++i;
-    }
-    return out;
-}
-
-} // namespace
-
+// Names and strings of the content reach problem lines as written, escaped so that every problem stays one
+// printable line.
 std::string Problem::line() const
 {
-    return printable(file + ": " + item + ": " + what);
+    return escapeForLine(file + ": " + item + ": " + what);
 }
 
 class ContentLoader {
