@@ -8,9 +8,9 @@
 #include "extras/pull_out_panel.hpp"
 #include "extras/text_scroller.hpp"
 #include "guide/guide.hpp"
+#include "platform/content/json.hpp"
 
 #include <cstdint>
-#include <cstdio>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -20,85 +20,75 @@ namespace fg {
 
 namespace {
 
-std::string str(std::string_view s)
+using json::Value;
+
+Value str(std::string_view s)
 {
-    std::string out = "\"";
-    for (const char c : s) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    return out + '"';
+    Value v;
+    v.data = std::string(s);
+    return v;
 }
 
 // An empty name is written as null: the row has none.
-std::string strOrNull(std::string_view s)
+Value strOrNull(std::string_view s)
 {
-    return s.empty() ? "null" : str(s);
+    return s.empty() ? Value() : str(s);
 }
 
-std::string num(std::int64_t n)
+Value num(std::int64_t n)
 {
-    return std::to_string(n);
+    Value v;
+    v.data = json::Number{static_cast<double>(n), n, true};
+    return v;
 }
 
-std::string boolean(bool b)
+Value boolean(bool b)
 {
-    return b ? "true" : "false";
+    Value v;
+    v.data = b;
+    return v;
 }
 
-template <typename Items> std::string list(const Items& items)
+Value list(std::vector<Value> items)
 {
-    std::string out = "[";
-    for (const std::string& item : items) {
-        out += (out.size() > 1 ? ", " : "") + item;
-    }
-    return out + ']';
+    Value v;
+    v.data = std::move(items);
+    return v;
 }
 
-std::string list(std::initializer_list<std::string> items)
-{
-    return list<std::initializer_list<std::string>>(items);
-}
-
-std::string bounds(std::int32_t upper, std::int32_t lower)
+Value bounds(std::int32_t upper, std::int32_t lower)
 {
     return list({num(upper), num(lower)});
 }
 
-std::string choices(std::span<const Choice> cs)
+Value choices(std::span<const Choice> cs)
 {
-    std::vector<std::string> pairs;
+    std::vector<Value> pairs;
     for (const Choice& c : cs) {
         pairs.push_back(list({str(c.button), str(c.target)}));
     }
-    return list(pairs);
+    return list(std::move(pairs));
 }
 
-// One row: a JSON object on one line, its keys in the order given.
-std::string row(std::initializer_list<std::pair<std::string_view, std::string>> fields)
+// One row: a JSON object, its keys in the order given.
+Value row(std::initializer_list<std::pair<std::string_view, Value>> fields)
 {
-    std::string out = "{";
+    Value::Object object;
     for (const auto& [key, value] : fields) {
-        out += (out.size() > 1 ? ", " : "") + str(key) + ": " + value;
+        object.emplace_back(std::string(key), value);
     }
-    return out + '}';
+    Value v;
+    v.data = std::move(object);
+    return v;
 }
 
 struct Family {
     std::string_view name;
-    std::vector<std::string> rows;
+    std::vector<Value> rows;
 };
 
 // The keys are those of the generator's own row types, so that it can build them from a row as it stands.
-std::string pageRow(const SpeciesPageRow& r)
+Value pageRow(const SpeciesPageRow& r)
 {
     const PageStatus& s = r.status;
     return row({
@@ -109,47 +99,47 @@ std::string pageRow(const SpeciesPageRow& r)
         {"return_label", str(r.returnLabel)},
         {"desc", bounds(r.descUpper, r.descLower)},
         {"status",
-            s.scrolls() ? list({str(s.content), str(statusSuffix(s.state)), num(s.upper), num(s.lower)}) : "null"},
+            s.scrolls() ? list({str(s.content), str(statusSuffix(s.state)), num(s.upper), num(s.lower)}) : Value()},
         {"song", strOrNull(r.songButton)},
         {"track_label", str(r.trackLabel)},
         {"status_button", boolean(s.button)},
-        {"still_status", s.scrolls() ? "null" : strOrNull(s.content)},
+        {"still_status", s.scrolls() ? Value() : strOrNull(s.content)},
     });
 }
 
-std::string panelRow(const CulturalPanelRow& r)
+Value panelRow(const CulturalPanelRow& r)
 {
     return row({{"panel_class", str(r.panelClass)}, {"screen", str(r.screen)}, {"upper", num(kCulturalPanelUpper)},
         {"lower", num(r.lower)}});
 }
 
-std::string choiceClipRow(const ChoiceClipRow& r)
+Value choiceClipRow(const ChoiceClipRow& r)
 {
     return row({{"class", str(r.className)}, {"choices", choices(r.choices)}});
 }
 
-std::string startMenuRow(const StartMenuRow& r)
+Value startMenuRow(const StartMenuRow& r)
 {
     return row({{"class", str(r.className)}, {"rest_frame", num(r.restFrame)}, {"choices", choices(r.choices)}});
 }
 
-std::string areaPageRow(const AreaPageRow& r)
+Value areaPageRow(const AreaPageRow& r)
 {
-    auto text = [](const std::optional<Bounds>& b) { return b ? bounds(b->upper, b->lower) : "null"; };
+    auto text = [](const std::optional<Bounds>& b) { return b ? bounds(b->upper, b->lower) : Value(); };
     return row({{"class", str(r.pageClass)}, {"desc", text(r.desc)}, {"wildlife", text(r.wildlife)},
         {"habitat", text(r.habitat)}});
 }
 
-std::string pullOutPanelRow(const PullOutPanelRow& r)
+Value pullOutPanelRow(const PullOutPanelRow& r)
 {
-    const std::string scroller = r.scroller ? row({{"content", str(r.scroller->content)},
-                                                  {"upper", num(r.scroller->upper)}, {"lower", num(r.scroller->lower)}})
-                                            : "null";
+    const Value scroller = r.scroller ? row({{"content", str(r.scroller->content)}, {"upper", num(r.scroller->upper)},
+                                            {"lower", num(r.scroller->lower)}})
+                                      : Value();
     return row({{"class", str(r.panelClass)}, {"open_button", str(r.openButton)}, {"open_frame", num(r.openFrame)},
         {"close_button", str(r.closeButton)}, {"return_frame", num(r.returnFrame)}, {"scroller", scroller}});
 }
 
-std::string textScrollerRow(const TextScrollerRow& r)
+Value textScrollerRow(const TextScrollerRow& r)
 {
     return row({{"class", str(r.className)}, {"content", str(r.content)}, {"upper", num(r.upper)},
         {"lower", num(r.lower)}, {"stops_and_silences", boolean(r.stopsAndSilences)}});
@@ -170,9 +160,9 @@ std::string_view actName(Act act)
     return "?";
 }
 
-std::string screenRow(const ScreenRow& r)
+Value screenRow(const ScreenRow& r)
 {
-    std::vector<std::string> attachments;
+    std::vector<Value> attachments;
     for (const Attachment& a : r.attachments) {
         if (a.act == Act::Scroll) {
             attachments.push_back(row({{"act", str(actName(a.act))}, {"object", str(a.object)},
@@ -183,15 +173,14 @@ std::string screenRow(const ScreenRow& r)
         }
     }
     return row({{"label", strOrNull(r.label)}, {"frame", num(r.frame)}, {"silence", boolean(r.silence)},
-        {"stop_root", boolean(r.stopRoot)}, {"attachments", list(attachments)}});
+        {"stop_root", boolean(r.stopRoot)}, {"attachments", list(std::move(attachments))}});
 }
 
-template <typename Row>
-Family familyOf(std::string_view name, std::span<const Row> rows, std::string (*write)(const Row&))
+template <typename Row> Family familyOf(std::string_view name, std::span<const Row> rows, Value (*rowOf)(const Row&))
 {
     Family f{name, {}};
     for (const Row& r : rows) {
-        f.rows.push_back(write(r));
+        f.rows.push_back(rowOf(r));
     }
     return f;
 }
@@ -232,15 +221,19 @@ std::vector<Family> families()
 void dumpRows(std::ostream& out)
 {
     const std::vector<Family> all = families();
-    out << "{\n";
+    std::string text = "{\n";
     for (std::size_t f = 0; f < all.size(); ++f) {
-        out << "  " << str(all[f].name) << ": [\n";
+        text += "  ";
+        json::write(str(all[f].name), text);
+        text += ": [\n";
         for (std::size_t i = 0; i < all[f].rows.size(); ++i) {
-            out << "    " << all[f].rows[i] << (i + 1 < all[f].rows.size() ? ",\n" : "\n");
+            text += "    ";
+            json::write(all[f].rows[i], text);
+            text += i + 1 < all[f].rows.size() ? ",\n" : "\n";
         }
-        out << "  ]" << (f + 1 < all.size() ? ",\n" : "\n");
+        text += f + 1 < all.size() ? "  ],\n" : "  ]\n";
     }
-    out << "}\n";
+    out << text << "}\n";
 }
 
 } // namespace fg

@@ -1,8 +1,10 @@
-// The content's JSON reader: what it accepts, and where and why it refuses the rest.
+// The content's JSON reader: what it accepts, and where and why it refuses the rest; and its writer, whose text the
+// reader reads back as the same value.
 #include "platform/content/json.hpp"
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 namespace fg::json {
@@ -87,6 +89,37 @@ TEST(Json, RefusesBrokenTextSayingWhereAndWhy)
         EXPECT_EQ(e.line, c.line) << c.text;
         EXPECT_EQ(e.column, c.column) << c.text;
     }
+}
+
+TEST(Json, WritesTextThatReadsBackTheSame)
+{
+    struct Case {
+        std::string text, written;
+    };
+    const std::vector<Case> cases = {
+        {R"({"a": [1, -2.5, true, null], "b": {}, "c": []})", R"({"a": [1, -2.5, true, null], "b": {}, "c": []})"},
+        {R"(["q\"b\\s\n\u0001\u00e9"])", "[\"q\\\"b\\\\s\\u000a\\u0001\xc3\xa9\"]"},
+        {"1e3", "1000.0"}, // a real stays a real
+        {"-0.0", "-0.0"},
+        {"0.1", "0.10000000000000001"}, // the digits that give the same double back
+        {"9007199254740993", "9007199254740993"},
+    };
+    for (const auto& c : cases) {
+        Value v;
+        Error e;
+        ASSERT_TRUE(parse(c.text, v, e)) << c.text << ": " << e.message;
+        std::string written;
+        write(v, written);
+        EXPECT_EQ(written, c.written) << c.text;
+        Value back;
+        ASSERT_TRUE(parse(written, back, e)) << written << ": " << e.message;
+        EXPECT_EQ(back.dump(), written) << c.text;
+        EXPECT_EQ(back.isInteger(), v.isInteger()) << c.text;
+        EXPECT_EQ(back.number(), v.number()) << c.text;
+    }
+    Value infinite;
+    infinite.data = Number{std::numeric_limits<double>::infinity(), 0, false};
+    EXPECT_EQ(infinite.dump(), "null") << "JSON has no spelling for it";
 }
 
 } // namespace

@@ -51,9 +51,14 @@ struct Value {
     [[nodiscard]] const Object& object() const;
 
     [[nodiscard]] const Value* find(std::string_view key) const;
-    // A short rendering for messages.
+    // The value as write() gives it, for messages.
     [[nodiscard]] std::string dump() const;
 };
+
+// Appends the value as JSON text on one line, ", " between items and ": " after a key, that parse() reads back as
+// the same value: strings escaped, a whole number as it is, any other with the 17 digits that give it back and a
+// fraction or an exponent. A number that is not finite, which parse() never gives, is written as null.
+void write(const Value& value, std::string& out);
 
 struct Error {
     int line = 0;
