@@ -8,6 +8,8 @@
 
 #include <SDL.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -101,6 +103,95 @@ void openDevice(const std::shared_ptr<MixerOpening>& opening)
     opening->error = error;
     opening->done.store(true, std::memory_order_release);
 }
+
+// SDL_mixer decodes a recording whole, into buffers that grow as it goes, so a recording whose
+// header lies about its length would take all the memory there is. While one decodes, SDL's
+// allocator refuses that thread more than a recording within the budget needs at once: its decoded
+// bytes and the buffers they are converted through.
+constexpr std::int64_t kDecodeBytes = 2 * static_cast<std::int64_t>(kMaxSoundBytes);
+thread_local bool tDecoding = false;
+thread_local std::int64_t tTaken = 0; // bytes taken, less those given back, since decoding began
+thread_local bool tRefused = false;
+SDL_malloc_func gMalloc = nullptr;
+SDL_calloc_func gCalloc = nullptr;
+SDL_realloc_func gRealloc = nullptr;
+SDL_free_func gFree = nullptr;
+
+// The blocks are glibc's, whose sizes it tells.
+std::int64_t sizeOf(void* block)
+{
+    return block != nullptr ? static_cast<std::int64_t>(malloc_usable_size(block)) : 0;
+}
+
+bool refused(std::size_t count, std::size_t size)
+{
+    const bool over = tDecoding && size != 0 &&
+        (count > static_cast<std::size_t>(kDecodeBytes) / size ||
+            tTaken + static_cast<std::int64_t>(count * size) > kDecodeBytes);
+    tRefused = tRefused || over;
+    return over;
+}
+
+void* taken(void* block)
+{
+    if (tDecoding) {
+        tTaken += sizeOf(block);
+    }
+    return block;
+}
+
+void* cappedMalloc(std::size_t size)
+{
+    return refused(1, size) ? nullptr : taken(gMalloc(size));
+}
+
+void* cappedCalloc(std::size_t count, std::size_t size)
+{
+    return refused(count, size) ? nullptr : taken(gCalloc(count, size));
+}
+
+void* cappedRealloc(void* block, std::size_t size)
+{
+    const std::int64_t before = tDecoding ? sizeOf(block) : 0;
+    if (refused(1, size > static_cast<std::size_t>(before) ? size - static_cast<std::size_t>(before) : 0)) {
+        return nullptr;
+    }
+    void* moved = gRealloc(block, size);
+    if (tDecoding && (moved != nullptr || size == 0)) {
+        tTaken -= before;
+        taken(moved);
+    }
+    return moved;
+}
+
+void cappedFree(void* block)
+{
+    if (tDecoding) {
+        tTaken -= sizeOf(block);
+    }
+    gFree(block);
+}
+
+// Holds SDL's allocations on this thread to the decoding budget while in scope. The capped functions
+// hand every block on to SDL's own, so blocks taken before they were set are freed alike.
+class DecodeBudget {
+public:
+    DecodeBudget()
+    {
+        static const bool installed = [] {
+            SDL_GetMemoryFunctions(&gMalloc, &gCalloc, &gRealloc, &gFree);
+            return SDL_SetMemoryFunctions(cappedMalloc, cappedCalloc, cappedRealloc, cappedFree) == 0;
+        }();
+        tDecoding = installed;
+        tTaken = 0;
+        tRefused = false;
+    }
+    ~DecodeBudget() { tDecoding = false; }
+    // Whether a block was refused: what failed then was the budget, whatever the decoder says.
+    [[nodiscard]] bool refusedAny() const { return tRefused; }
+    DecodeBudget(const DecodeBudget&) = delete;
+    DecodeBudget& operator=(const DecodeBudget&) = delete;
+};
 
 // SDL_mixer does not say which device it opened; it is the only one the app opens.
 SDL_AudioDeviceID openedDevice()
@@ -228,12 +319,15 @@ Mix_Chunk* SdlMixer::chunk(const Symbol& sound)
         const std::string& bytes = sound.bytes;
         std::string error = checkSound(bytes);
         if (error.empty()) {
+            const DecodeBudget budget;
             c = mix_->loadWavRw(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-            error = c == nullptr ? SDL_GetError() : "";
+            error = c == nullptr && !budget.refusedAny() ? SDL_GetError() : "";
         }
         if (c != nullptr && c->alen > kMaxSoundBytes) {
             mix_->freeChunk(c);
             c = nullptr;
+        }
+        if (c == nullptr && error.empty()) {
             error = "decodes to more than the " + std::to_string(kMaxSoundBytes) + " bytes a recording may take";
         }
         if (c == nullptr) {

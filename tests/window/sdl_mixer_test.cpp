@@ -1,3 +1,4 @@
+#include "platform/content/media_check.hpp"
 #include "platform/diag/report.hpp"
 #include "platform/sdl/sdl_mixer.hpp"
 
@@ -17,6 +18,7 @@
 #include <iterator>
 #include <memory>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -64,6 +66,70 @@ TEST(ToneWav, IsAMonoWaveOfTheLengthAskedForThatStartsAndEndsQuietly)
     EXPECT_GT(peak, 5000);
     EXPECT_LT(peak, 32767) << "never clips";
     EXPECT_NEAR(crossings, 440, 4) << "440 Hz crosses zero twice a cycle over half a second";
+}
+
+// A mono 16-bit FLAC at 44.1 kHz of `frames` frames of silence, in blocks of 4096, whose stream
+// information says it has `claimed` frames.
+std::string silentFlac(std::uint64_t claimed, std::uint64_t frames)
+{
+    constexpr std::uint32_t kBlock = 4096;
+    std::string out = "fLaC";
+    const auto put = [&out](std::uint64_t v, int bytes) {
+        for (int i = bytes - 1; i >= 0; --i) {
+            out.push_back(static_cast<char>(v >> (8 * i)));
+        }
+    };
+    put(0x80, 1); // the last block of metadata: the stream information
+    put(34, 3);
+    put(kBlock, 2);
+    put(kBlock, 2);
+    put(0, 6); // frame sizes not known
+    put(std::uint64_t{44100} << 44 | std::uint64_t{15} << 36 | claimed, 8); // rate, 1 channel, 16 bits
+    put(0, 16); // no signature
+    const auto crc = [](const std::string& bytes, std::size_t from, int bits, unsigned poly) {
+        unsigned c = 0;
+        const unsigned top = 1U << (bits - 1);
+        const unsigned mask = (1U << bits) - 1;
+        for (std::size_t i = from; i < bytes.size(); ++i) {
+            c ^= static_cast<unsigned>(static_cast<unsigned char>(bytes[i])) << (bits - 8);
+            for (int k = 0; k < 8; ++k) {
+                c = (c & top) != 0 ? ((c << 1) ^ poly) & mask : (c << 1) & mask;
+            }
+        }
+        return c;
+    };
+    for (std::uint64_t n = 0; n * kBlock < frames; ++n) {
+        const std::size_t start = out.size();
+        put(0xfff8, 2); // fixed block sizes
+        put(0xc9, 1); // 4096 frames, 44.1 kHz
+        put(0x08, 1); // one channel, 16 bits
+        if (n < 0x80) { // the frame's number, coded as UTF-8 codes
+            put(n, 1);
+        } else if (n < 0x800) {
+            put(0xc0 | n >> 6, 1);
+            put(0x80 | (n & 0x3f), 1);
+        } else if (n < 0x10000) {
+            put(0xe0 | n >> 12, 1);
+            put(0x80 | ((n >> 6) & 0x3f), 1);
+            put(0x80 | (n & 0x3f), 1);
+        } else {
+            put(0xf0 | n >> 18, 1);
+            put(0x80 | ((n >> 12) & 0x3f), 1);
+            put(0x80 | ((n >> 6) & 0x3f), 1);
+            put(0x80 | (n & 0x3f), 1);
+        }
+        put(crc(out, start, 8, 0x07), 1);
+        put(0, 3); // a constant subframe of 0
+        put(crc(out, start, 16, 0x8005), 2);
+    }
+    return out;
+}
+
+long peakKb()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
 }
 
 // With no audio device the mixer is silent but keeps the same account of what plays.
@@ -170,6 +236,42 @@ TEST_F(AudibleMixerTest, ASoundThatCannotBeReadIsTimedByItsLength)
     EXPECT_EQ(mixer_->playing(), (std::vector<std::string>{"Broken", "Broken"}));
     mixer_->advance(0.5);
     EXPECT_TRUE(mixer_->playing().empty());
+}
+
+// What a recording decodes to is held to the budget while it decodes, whatever its header says.
+TEST_F(AudibleMixerTest, ARecordingThatDecodesPastItsBudgetFailsWithOneLineAndCostsNoMore)
+{
+    struct Case {
+        const char* about;
+        std::uint64_t claimed, frames;
+        bool plays;
+    };
+    constexpr std::uint64_t kSecond = 44100;
+    const Case cases[] = {
+        {"four hours of silence that say they are one second", kSecond, 4 * 3600 * kSecond, false},
+        {"a minute that says it is a second: within the budget", kSecond, 60 * kSecond, true},
+        {"370 seconds, near the budget once made stereo", 370 * kSecond, 370 * kSecond, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.about);
+        Symbol lying;
+        lying.name = "Lying";
+        lying.def = SoundDef{"lying.flac", 0, 1};
+        lying.bytes = silentFlac(c.claimed, c.frames);
+        const long before = peakKb();
+        const CapturedReports reports;
+        mixer_->play(lying);
+        const std::string err = reports.text();
+        EXPECT_LT(peakKb() - before, 3 * (kMaxSoundBytes >> 10)) << "kB more at the peak";
+        if (c.plays) {
+            EXPECT_EQ(err, "");
+        } else {
+            EXPECT_EQ(err, "cannot play sound lying.flac: decodes to more than the 67108864 bytes a recording may take\n");
+        }
+        EXPECT_EQ(mixer_->playing(), (std::vector<std::string>{"Lying"})) << "timed by its length all the same";
+        mixer_->advance(1);
+        EXPECT_TRUE(mixer_->playing().empty());
+    }
 }
 
 // SDL's disk driver writes what the device is given into a pipe that the test reads: what a person
