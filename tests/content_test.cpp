@@ -662,6 +662,20 @@ TEST(Content, LinksThatStayInsideTheFolderAreFollowed)
         << "a recording's bytes are read through the link, at load";
 }
 
+TEST(Content, MediaAreKeptAsReadAtLoadWhateverBecomesOfTheirFiles)
+{
+    TempCopy copy;
+    const auto r = loadContent(copy.path(), needs());
+    ASSERT_TRUE(r.problems.empty()) << lines(r).front();
+    remove("images/photo.png")(copy.path());
+    fifo("images/photo.png")(copy.path());
+    remove("sounds/call.wav")(copy.path());
+    link("sounds/call.wav", "/etc/passwd")(copy.path());
+    EXPECT_EQ(r.library->find("Photo")->bytes, readFile(kGood / "images/photo.png"));
+    EXPECT_EQ(r.library->find("Call")->bytes, readFile(kGood / "sounds/call.wav"));
+    EXPECT_EQ(r.library->find("Click")->bytes, "") << "a tone has no file";
+}
+
 // File modes do not bind root: as root, the check runs in a child as the unprivileged user 'nobody'.
 TEST(Content, UnreadableFoldersAreOneLineEach)
 {
