@@ -266,7 +266,8 @@ TEST_F(AudibleMixerTest, ARecordingThatDecodesPastItsBudgetFailsWithOneLineAndCo
         if (c.plays) {
             EXPECT_EQ(err, "");
         } else {
-            EXPECT_EQ(err, "cannot play sound lying.flac: decodes to more than the 67108864 bytes a recording may take\n");
+            EXPECT_EQ(
+                err, "cannot play sound lying.flac: decodes to more than the 67108864 bytes a recording may take\n");
         }
         EXPECT_EQ(mixer_->playing(), (std::vector<std::string>{"Lying"})) << "timed by its length all the same";
         mixer_->advance(1);
