@@ -8,9 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -88,20 +91,104 @@ TEST(CommandLine, TheDriverGoesOnAfterAnErrorAndEndsWithTheAppsCode)
     EXPECT_EQ(exited.out, "ok\nok\nexit 0\n");
 }
 
-TEST(CommandLine, HelpListsTheOptionsAndAnUnknownOptionIsRefused)
+// A folder of the test's own, removed with everything in it.
+struct Scratch {
+    Scratch() { std::filesystem::create_directories(dir); }
+    ~Scratch() { std::filesystem::remove_all(dir); }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    [[nodiscard]] std::string file(const std::string& name, const std::string& text) const
+    {
+        const auto path = dir / name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path.string();
+    }
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("fieldguide-cli-" + std::to_string(::getpid()));
+};
+
+TEST(CommandLine, HelpListsTheOptionsAndOptionsAreReadWholeAndInRange)
 {
     const BinaryRun help = run({"--help"});
     EXPECT_EQ(help.code, 0);
-    for (const char* option :
-        {"--content", "--headless", "--script", "--screenshot", "--frame-stats", "--check-content"}) {
+    for (const char* option : {"--content", "--headless", "--script", "--screenshot", "--text-boxes", "--bench-frames",
+             "--frame-stats", "--check-content", "--dump-rows"}) {
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     }
-    const BinaryRun stats = run({"--frame-stats"});
-    EXPECT_EQ(stats.code, 1);
-    EXPECT_EQ(stats.err, "fieldguide: --frame-stats needs the window and --script\n");
-    const BinaryRun bad = run({"--frobnicate"});
-    EXPECT_EQ(bad.code, 1);
-    EXPECT_NE(bad.err.find("unknown option --frobnicate"), std::string::npos);
+    const std::string range = "fieldguide: --bench-frames needs a whole number from 1 to 100000, not ";
+    const struct {
+        std::vector<std::string> args;
+        std::string err; // empty: accepted, and the driver answers
+    } cases[] = {
+        {{"--frame-stats"}, "fieldguide: --frame-stats needs the window and --script\n"},
+        {{"--frobnicate"}, "fieldguide: unknown option --frobnicate; --help lists the options\n"},
+        {{"--x\x1b[2J\nfieldguide: ok"},
+            "fieldguide: unknown option --x\\u001b[2J\\u000afieldguide: ok; --help lists the options\n"},
+        {{"--headless", "--content"}, "fieldguide: --content needs DIR; --help lists the options\n"},
+        {{"--bench-frames", "99999999999999999999"}, range + "'99999999999999999999'\n"},
+        {{"--bench-frames", "12abc"}, range + "'12abc'\n"},
+        {{"--bench-frames", "1e9"}, range + "'1e9'\n"},
+        {{"--bench-frames", "0"}, range + "'0'\n"},
+        {{"--bench-frames", "100001"}, range + "'100001'\n"},
+        {{"--bench-frames", "-3"}, range + "'-3'\n"},
+        {{"--bench-frames", ""}, range + "''\n"},
+        {{"--bench-frames", " 5"}, range + "' 5'\n"},
+        {{"--headless", "--bench-frames", "1"}, ""},
+        {{"--headless", "--bench-frames", "100000"}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        const BinaryRun r = run(c.args, "screen\n");
+        EXPECT_EQ(r.code, c.err.empty() ? 0 : 1);
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(r.out, c.err.empty() ? "screen - 1\n" : "");
+    }
+}
+
+// The window and the driver read a script file the same way, before anything runs: a file that is no readable
+// regular file, or is too large, or holds a line too long, is refused whole with one line.
+TEST(CommandLine, AScriptIsARegularFileOfBoundedSizeAndLines)
+{
+    const Scratch scratch;
+    const std::string longLine(std::size_t{1} << 20, '#');
+    const std::string fifo = (scratch.dir / "fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string big = scratch.file("big", std::string((std::size_t{16} << 20) - 7, '\n') + "screen\n");
+    const struct {
+        std::string what;
+        std::string script;
+        std::string err; // empty: it runs
+        std::string out;
+    } cases[] = {
+        {"a folder", scratch.dir.string(), "not a regular file", ""},
+        {"a missing file", (scratch.dir / "nothing").string(), "No such file or directory", ""},
+        {"a FIFO, with no writer to wait for", fifo, "not a regular file", ""},
+        {"a device that never ends", "/dev/zero", "not a regular file", ""},
+        {"a file one byte over 16 MiB", scratch.file("huge", std::string((std::size_t{16} << 20) + 1, '\n')),
+            "larger than 16777216 bytes", ""},
+        {"a file of 16 MiB", big, "", "screen - 1\n"},
+        {"a line one byte over 1 MiB", scratch.file("long", "screen\n" + longLine + "#\nscreen\n"),
+            "line 2 is longer than 1048576 bytes", ""},
+        {"a line of 1 MiB", scratch.file("fits", "screen\n" + longLine + "\nscreen"), "", "screen - 1\nscreen - 1\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string err =
+            c.err.empty() ? "" : "fieldguide: cannot read the script " + c.script + ": " + c.err + "\n";
+        const BinaryRun headless = run({"--headless", "--script", c.script});
+        EXPECT_EQ(headless.err, err);
+        EXPECT_EQ(headless.code, c.err.empty() ? 0 : 1);
+        EXPECT_EQ(headless.out, c.out);
+        if (!c.err.empty()) {
+            // The window reads its script before it looks for a display.
+            fg::test::BinaryOptions window;
+            window.argv = {FG_FIELDGUIDE, "--script", c.script};
+            window.unset = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+            const BinaryRun windowed = fg::test::runBinary(window);
+            EXPECT_EQ(windowed.err, err);
+            EXPECT_EQ(windowed.code, 1);
+        }
+    }
 }
 
 fg::json::Value dumpedRows()
@@ -114,14 +201,49 @@ fg::json::Value dumpedRows()
     return dump;
 }
 
-TEST(CommandLine, DumpRowsThatCannotBeWrittenSaysSoAndFails)
+// Output that cannot be written ends the run with one line and code 1, whatever wrote it.
+TEST(CommandLine, OutputThatCannotBeWrittenSaysSoAndFails)
 {
     if (!std::filesystem::exists("/dev/full")) {
         GTEST_SKIP() << "no /dev/full";
     }
-    const BinaryRun r = run({"--dump-rows"}, "", "/dev/full");
-    EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err, "fieldguide: cannot write the rows to standard output\n");
+    const Scratch scratch;
+    const std::string script = scratch.file("script", "screen\n");
+    const struct {
+        std::vector<std::string> args;
+        std::string input;
+    } cases[] = {
+        {{"--dump-rows"}, ""},
+        {{"--help"}, ""},
+        {{"--check-content"}, ""},
+        {{"--check-content", kBroken}, ""},
+        {{"--headless"}, "screen\n"},
+        {{"--headless"}, "key 95\nclick options_mc/Exit_btn\n"},
+        {{"--headless", "--script", script}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.back() + " " + c.input);
+        const BinaryRun r = run(c.args, c.input, "/dev/full");
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(r.err, "fieldguide: cannot write to standard output\n");
+    }
+}
+
+// With SIGPIPE ignored, a driver whose reader has gone stops at the first answer it cannot write, and reads no
+// more of its input: what it left unread is left in the file it shares with the shell.
+TEST(CommandLine, ADriverWhoseReaderHasGoneStopsAtOnce)
+{
+    std::string input;
+    for (int i = 0; i < 1000000; ++i) {
+        input += "screen\n";
+    }
+    fg::test::BinaryOptions o;
+    o.argv = {
+        "/bin/sh", "-c", "trap '' PIPE; { \"$0\" --headless; echo \"code $?\" >&2; } | true; wc -c", FG_FIELDGUIDE};
+    o.input = input;
+    const BinaryRun r = fg::test::runBinary(o);
+    EXPECT_EQ(r.err, "fieldguide: cannot write to standard output\ncode 1\n");
+    EXPECT_GT(std::stoul(r.out.empty() ? "0" : r.out), input.size() / 2) << "bytes left unread";
 }
 
 // Every class the app binds is the class of one dumped row, but the bird ID clip, which has none.

@@ -1,5 +1,6 @@
 // The command driver's protocol, line by line, on a small fixture content.
 #include "platform/headless/driver.hpp"
+#include "platform/headless/script.hpp"
 
 #include "lookup.hpp"
 #include "platform/content/library.hpp"
@@ -168,6 +169,13 @@ const Script kScripts[] = {
         "error: 'go_btn' is not a clip\n"
         "screen Home 1\n",
         1},
+    {"what an error line echoes cannot end it or start another",
+        "jump\x1b[2J\a\u202e\nplay a\x7f\xc2\x9b\xff\ny go_btn/\x01\u2066x\nscreen\n",
+        "error: unknown command 'jump\\u001b[2J\\u0007\\u202e'\n"
+        "error: no sound 'a\\u007f\\u009b\\xff' in the content\n"
+        "error: 'go_btn/\\u0001\\u2066x': 'go_btn' is not a clip\n"
+        "screen Home 1\n",
+        1},
     {"the app ending itself ends the run with its code", "screen\nclick exit_btn\nscreen\n",
         "screen Home 1\nok\nexit 3\n", 3},
     {"the app's code wins over earlier failures", "jump\nclick exit_btn\n",
@@ -195,6 +203,47 @@ TEST(Driver, ClickThatFailsPressesNothing)
     EXPECT_EQ(pressed, 0);
     w.run("click go_btn\n", code);
     EXPECT_EQ(pressed, 1);
+}
+
+// Lines come from the app's own content and code too: a name holding a newline or a control cannot forge a
+// line of an answer.
+TEST(Driver, ANameCannotForgeALine)
+{
+    DriverWorld w;
+    Symbol forged;
+    forged.name = "Chirp\nend\x1b[8m";
+    forged.def = SoundDef{"", 440, 60};
+    w.stage->playSound(forged);
+    int code = -1;
+    EXPECT_EQ(w.run("sounds\n", code), "sounds 1 Chirp\\u000aend\\u001b[8m\n");
+}
+
+// A line too long is refused with one error, without holding it, and the lines after it run.
+TEST(Driver, ALineOverOneMebibyteIsRefusedAndTheDriverReadsOn)
+{
+    const std::string fits(kMaxLineBytes, '#');
+    const struct {
+        const char* what;
+        std::string in;
+        std::string out;
+        int code;
+    } cases[] = {
+        {"a line of 1 MiB runs", "screen\n" + fits + "\nscreen\n", "screen Home 1\nscreen Home 1\n", 0},
+        {"one byte more is refused", "screen\n" + fits + "#\nscreen\n",
+            "screen Home 1\nerror: line longer than 1048576 bytes\nscreen Home 1\n", 1},
+        {"so is a last line with no end", "screen\n" + fits + "screen",
+            "screen Home 1\nerror: line longer than 1048576 bytes\n", 1},
+        {"and a command written past the limit is not run",
+            "click go_btn" + std::string(kMaxLineBytes, ' ') + "\nscreen\n",
+            "error: line longer than 1048576 bytes\nscreen Home 1\n", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DriverWorld w;
+        int code = -1;
+        EXPECT_EQ(w.run(c.in, code), c.out);
+        EXPECT_EQ(code, c.code);
+    }
 }
 
 // Records what had been written at each flush, to show that every answer leaves before the next command.

@@ -1,11 +1,14 @@
 #include "platform/headless/driver.hpp"
 
+#include "platform/diag/report.hpp"
+#include "platform/headless/answers.hpp"
+#include "platform/headless/script.hpp"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <istream>
 #include <iterator>
 #include <limits>
@@ -76,75 +79,7 @@ bool parseInt(std::string_view s, long long& out)
     return ec == std::errc() && ptr == end;
 }
 
-const char* kindWord(const DisplayObject& o)
-{
-    switch (o.kind()) {
-    case ObjectKind::Clip: return "clip";
-    case ObjectKind::Button: return "button";
-    case ObjectKind::Graphic: return kindName(o.symbol().kind());
-    }
-    return "?";
-}
-
-std::string_view orDash(const std::string& s)
-{
-    return s.empty() ? std::string_view("-") : std::string_view(s);
-}
-
-const std::string& nameOf(const DisplayObject& o)
-{
-    return o.name().empty() ? o.symbol().name : o.name();
-}
-
-// An empty name would match unnamed objects: a typo must not find an object.
-bool hasEmptyName(std::string_view names)
-{
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t slash = names.find('/', start);
-        if (slash == start || start == names.size()) {
-            return true;
-        }
-        if (slash == std::string_view::npos) {
-            return false;
-        }
-        start = slash + 1;
-    }
-}
-
-void findShown(const Clip& clip, std::string_view name, std::vector<DisplayObject*>& out)
-{
-    for (const auto& c : clip.children()) {
-        if (!c->visible()) {
-            continue;
-        }
-        if (c->name() == name) {
-            out.push_back(c.get());
-        }
-        if (const auto* inner = dynamic_cast<const Clip*>(c.get())) {
-            findShown(*inner, name, out);
-        }
-    }
-}
-
 } // namespace
-
-std::string formatNumber(double v)
-{
-    if (std::abs(v) < 0.0005) {
-        return "0";
-    }
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.3f", v);
-    std::string s = buf;
-    while (s.back() == '0') {
-        s.pop_back();
-    }
-    if (s.back() == '.') {
-        s.pop_back();
-    }
-    return s;
-}
 
 Driver::Driver(Stage& stage, Mixer& mixer, RecordingBrowser& browser, Exit& exit)
     : stage_(stage)
@@ -167,65 +102,7 @@ int Driver::exitCode() const
 void Driver::fail(std::ostream& out, const std::string& message)
 {
     ++failures_;
-    out << "error: " << message << '\n';
-}
-
-DisplayObject* findObject(const Stage& stage, std::string_view path, std::string& error)
-{
-    const bool anywhere = path.substr(0, 2) == "//";
-    if (!path.empty() && hasEmptyName(anywhere ? path.substr(2) : path)) {
-        error = "'" + std::string(path) + "': empty name in the path";
-        return nullptr;
-    }
-    if (anywhere) {
-        const std::string_view name = path.substr(2);
-        std::vector<DisplayObject*> found;
-        if (stage.root().name() == name) {
-            found.push_back(&stage.root());
-        }
-        findShown(stage.root(), name, found);
-        if (found.size() == 1) {
-            return found.front();
-        }
-        error = found.empty() ? "no shown object is named '" + std::string(name) + "'"
-                              : std::to_string(found.size()) + " shown objects are named '" + std::string(name) + "'";
-        return nullptr;
-    }
-    DisplayObject* at = &stage.root();
-    std::size_t start = 0;
-    while (!path.empty()) {
-        const std::size_t slash = path.find('/', start);
-        const std::string_view part = path.substr(start, slash == std::string_view::npos ? slash : slash - start);
-        const std::string sofar(path.substr(0, slash));
-        auto* clip = at->as<Clip>();
-        if (clip == nullptr) {
-            error = "'" + sofar + "': '" + nameOf(*at) + "' is not a clip";
-            return nullptr;
-        }
-        DisplayObject* next = nullptr;
-        if (part[0] == '#') {
-            long long n = 0;
-            if (!parseInt(part.substr(1), n) || n < 1) {
-                error = "'" + sofar + "': #N needs a child number from 1";
-                return nullptr;
-            }
-            if (n <= static_cast<long long>(clip->children().size())) {
-                next = clip->children()[static_cast<std::size_t>(n - 1)].get();
-            }
-        } else {
-            next = clip->child(part);
-        }
-        if (next == nullptr) {
-            error = "no object '" + sofar + "' on frame " + std::to_string(clip->currentFrame());
-            return nullptr;
-        }
-        at = next;
-        if (slash == std::string_view::npos) {
-            break;
-        }
-        start = slash + 1;
-    }
-    return at;
+    say(out, "error: " + message);
 }
 
 void Driver::click(Args args, std::ostream& out)
@@ -255,7 +132,7 @@ void Driver::click(Args args, std::ostream& out)
         }
     }
     if (!ours) {
-        const std::string what = hit ? "'" + nameOf(*hit) + "'" : "nothing";
+        const std::string what = hit ? "'" + objectName(*hit) + "'" : "nothing";
         fail(out,
             what + " takes a press at " + formatNumber(x) + " " + formatNumber(y) + ", not '" + std::string(path) +
                 "'");
@@ -266,28 +143,7 @@ void Driver::click(Args args, std::ostream& out)
     if (!exit_.requested()) {
         stage_.pointerUp(x, y);
     }
-    out << "ok\n";
-}
-
-void Driver::treeLines(const DisplayObject& o, int depth, std::ostream& out) const
-{
-    out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << kindWord(o) << ' ' << orDash(o.name()) << ' '
-        << o.symbol().name << " x=" << formatNumber(o.x()) << " y=" << formatNumber(o.y());
-    if (const auto* c = dynamic_cast<const Clip*>(&o)) {
-        out << " frame=" << c->currentFrame();
-        if (!c->currentLabel().empty()) {
-            out << " label=" << c->currentLabel();
-        }
-    }
-    if (!o.visible()) {
-        out << " hidden";
-    }
-    out << '\n';
-    if (const auto* c = dynamic_cast<const Clip*>(&o)) {
-        for (const auto& child : c->children()) {
-            treeLines(*child, depth + 1, out);
-        }
-    }
+    say(out, "ok");
 }
 
 // One row a command: its name, the usage its errors print, how many words may follow it, and its handler.
@@ -335,12 +191,15 @@ bool Driver::execute(std::string_view line, std::ostream& out)
     }
 
     if (exit_.requested()) {
-        out << "exit " << exit_.code() << '\n';
-        out.flush();
-        return false;
+        say(out, "exit " + std::to_string(exit_.code()));
     }
-    out.flush();
-    return true;
+    // A reader that has gone, or a full disk, ends the run at once: nothing more written would arrive.
+    return out.flush() && !exit_.requested();
+}
+
+void Driver::say(std::ostream& out, std::string_view line)
+{
+    out << escapeForLine(line) << '\n';
 }
 
 DisplayObject* Driver::object(std::string_view path, std::ostream& out)
@@ -365,15 +224,15 @@ bool Driver::point(Args args, std::ostream& out, double& x, double& y)
 void Driver::screen(Args, std::ostream& out)
 {
     const Clip& root = stage_.root();
-    out << "screen " << orDash(root.currentLabel()) << ' ' << root.currentFrame() << '\n';
+    say(out, "screen " + std::string(orDash(root.currentLabel())) + ' ' + std::to_string(root.currentFrame()));
 }
 
 void Driver::pos(Args args, std::ostream& out)
 {
     if (DisplayObject* o = object(args[0], out)) {
         const Rect r = o->localBounds().moved(o->globalX(), o->globalY());
-        out << "pos " << formatNumber(r.x) << ' ' << formatNumber(r.y) << ' ' << formatNumber(r.w) << ' '
-            << formatNumber(r.h) << '\n';
+        say(out,
+            "pos " + formatNumber(r.x) + ' ' + formatNumber(r.y) + ' ' + formatNumber(r.w) + ' ' + formatNumber(r.h));
     }
 }
 
@@ -383,7 +242,7 @@ void Driver::press(Args args, std::ostream& out)
     if (point(args, out, x, y)) {
         stage_.pointerMove(x, y);
         stage_.pointerDown(x, y);
-        out << "ok\n";
+        say(out, "ok");
     }
 }
 
@@ -392,7 +251,7 @@ void Driver::move(Args args, std::ostream& out)
     double x = 0, y = 0;
     if (point(args, out, x, y)) {
         stage_.pointerMove(x, y);
-        out << "ok\n";
+        say(out, "ok");
     }
 }
 
@@ -401,7 +260,7 @@ void Driver::release(Args args, std::ostream& out)
     double x = 0, y = 0;
     if (point(args, out, x, y)) {
         stage_.pointerUp(x, y);
-        out << "ok\n";
+        say(out, "ok");
     }
 }
 
@@ -415,7 +274,7 @@ void Driver::tick(Args args, std::ostream& out)
     for (long long i = 0; i < n && !exit_.requested(); ++i) {
         stage_.tick();
     }
-    out << "ok\n";
+    say(out, "ok");
 }
 
 void Driver::key(Args args, std::ostream& out)
@@ -427,13 +286,13 @@ void Driver::key(Args args, std::ostream& out)
     }
     stage_.keyDown(static_cast<int>(code));
     stage_.keyUp(static_cast<int>(code));
-    out << "ok\n";
+    say(out, "ok");
 }
 
 void Driver::y(Args args, std::ostream& out)
 {
     if (DisplayObject* o = object(args[0], out)) {
-        out << "y " << formatNumber(o->y()) << '\n';
+        say(out, "y " + formatNumber(o->y()));
     }
 }
 
@@ -448,31 +307,31 @@ void Driver::frame(Args args, std::ostream& out)
         fail(out, "'" + std::string(args[0]) + "' is not a clip");
         return;
     }
-    out << "frame " << c->currentFrame() << ' ' << orDash(c->currentLabel()) << '\n';
+    say(out, "frame " + std::to_string(c->currentFrame()) + ' ' + std::string(orDash(c->currentLabel())));
 }
 
 void Driver::visible(Args args, std::ostream& out)
 {
     if (DisplayObject* o = object(args[0], out)) {
-        out << "visible " << (o->shown() ? "true" : "false") << '\n';
+        say(out, o->shown() ? "visible true" : "visible false");
     }
 }
 
 void Driver::sounds(Args, std::ostream& out)
 {
     const auto names = mixer_.playing();
-    out << "sounds " << names.size();
+    std::string line = "sounds " + std::to_string(names.size());
     for (const auto& n : names) {
-        out << ' ' << n;
+        line += ' ' + n;
     }
-    out << '\n';
+    say(out, line);
 }
 
 void Driver::play(Args args, std::ostream& out)
 {
     if (args.empty()) {
         stage_.playSound(probe_);
-        out << "ok\n";
+        say(out, "ok");
         return;
     }
     const Symbol* s = stage_.library().find(args[0]);
@@ -481,31 +340,51 @@ void Driver::play(Args args, std::ostream& out)
         return;
     }
     stage_.playSound(*s);
-    out << "ok\n";
+    say(out, "ok");
 }
 
 void Driver::opened(Args, std::ostream& out)
 {
     const auto opened = browser_.take();
     for (const auto& o : opened) {
-        out << "open " << orDash(o.window) << ' ' << o.url << '\n';
+        say(out, "open " + std::string(orDash(o.window)) + ' ' + o.url);
     }
-    out << "opened " << opened.size() << '\n';
+    say(out, "opened " + std::to_string(opened.size()));
 }
 
 void Driver::tree(Args args, std::ostream& out)
 {
     DisplayObject* o = args.empty() ? &stage_.root() : object(args[0], out);
     if (o != nullptr) {
-        treeLines(*o, 0, out);
-        out << "end\n";
+        std::vector<std::string> lines;
+        treeLines(*o, 0, lines);
+        for (const std::string& line : lines) {
+            say(out, line);
+        }
+        say(out, "end");
     }
 }
 
 int Driver::run(std::istream& in, std::ostream& out)
 {
+    LineReader reader(in);
     std::string line;
-    while (std::getline(in, line)) {
+    for (auto read = reader.next(line); read != LineReader::Read::End; read = reader.next(line)) {
+        if (read == LineReader::Read::TooLong) {
+            fail(out, "line longer than " + std::to_string(kMaxLineBytes) + " bytes");
+            if (!out.flush()) {
+                break;
+            }
+        } else if (!execute(line, out)) {
+            break;
+        }
+    }
+    return exitCode();
+}
+
+int Driver::run(const std::vector<std::string>& lines, std::ostream& out)
+{
+    for (const std::string& line : lines) {
         if (!execute(line, out)) {
             break;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/stage.hpp"
+#include "platform/headless/object_path.hpp"
 #include "platform/services/services.hpp"
 #include "platform/sound/mixer.hpp"
 
@@ -13,19 +14,19 @@
 
 namespace fg {
 
-// Finds an object on a stage: names joined by '/' from the root, "#N" for the Nth child (from 1), "//NAME" for
-// the one shown object of that name anywhere. Returns null and sets error, in the driver's words, on failure.
-DisplayObject* findObject(const Stage& stage, std::string_view path, std::string& error);
-
 // The command driver: one command a line, one answer a line (see docs/driver.md).
 class Driver {
 public:
     Driver(Stage& stage, Mixer& mixer, RecordingBrowser& browser, Exit& exit);
 
-    // Runs one line; blank lines and # comments print nothing. Returns false once the app has ended.
+    // Runs one line; blank lines and # comments print nothing. Returns false once the app has ended or out
+    // has failed to take the answer.
     bool execute(std::string_view line, std::ostream& out);
-    // Runs every line of a stream, flushing after each; returns the exit code of the run.
+    // Runs every line of a stream, flushing after each, and refuses a line longer than kMaxLineBytes with an
+    // error; returns the exit code of the run. It stops early when execute returns false.
     int run(std::istream& in, std::ostream& out);
+    // The same for the lines of a script read whole.
+    int run(const std::vector<std::string>& lines, std::ostream& out);
 
     [[nodiscard]] int failures() const { return failures_; }
     // 1 if any command failed, or the app's own code once it has ended.
@@ -39,11 +40,12 @@ private:
     struct Command;
     static const Command kCommands[];
 
+    // Writes an answer line, escaped (see escapeForLine) so that nothing it quotes can break it.
+    static void say(std::ostream& out, std::string_view line);
     void fail(std::ostream& out, const std::string& message);
     // The object at a path, or null after printing the path's error.
     DisplayObject* object(std::string_view path, std::ostream& out);
     bool point(Args args, std::ostream& out, double& x, double& y);
-    void treeLines(const DisplayObject& o, int depth, std::ostream& out) const;
 
     // The commands' handlers, each given the words after the command's name, as many as its row allows.
     void screen(Args args, std::ostream& out);
@@ -69,8 +71,5 @@ private:
     Symbol probe_;
     int failures_ = 0;
 };
-
-// Formats a coordinate with at most three decimals and no trailing zeros.
-std::string formatNumber(double v);
 
 } // namespace fg

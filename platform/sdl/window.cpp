@@ -4,6 +4,7 @@
 
 #include "platform/display/stage.hpp"
 #include "platform/headless/driver.hpp"
+#include "platform/headless/script.hpp"
 #include "platform/sdl/draw_list.hpp"
 #include "platform/sdl/frame_clock.hpp"
 #include "platform/sdl/frame_stats.hpp"
@@ -96,19 +97,6 @@ std::string openDisplay()
         return "neither DISPLAY nor WAYLAND_DISPLAY is set";
     }
     return {};
-}
-
-bool readScript(const std::string& file, std::vector<std::string>& lines)
-{
-    std::ifstream in(file);
-    if (!in) {
-        return false;
-    }
-    std::string line;
-    while (std::getline(in, line)) {
-        lines.push_back(line);
-    }
-    return true;
 }
 
 // The app in its window: one run from the first frame to the end.
@@ -394,9 +382,14 @@ int runWindow(const ContentWait& content, const Registry& registry, const Window
         return 2;
     }
     std::vector<std::string> script;
-    if (!options.script.empty() && !readScript(options.script, script)) {
-        reportError("cannot read " + options.script);
-        return 1;
+    if (!options.script.empty()) {
+        std::string error;
+        auto lines = readScript(options.script, error);
+        if (!lines) {
+            reportError(error);
+            return 1;
+        }
+        script = std::move(*lines);
     }
     if (!noDisplay.empty()) {
         reportError("no display: " + noDisplay);
