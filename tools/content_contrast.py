@@ -7,6 +7,10 @@ shape under its box, from the topmost down to the first that covers the whole bo
 background where no shape does. Contents scroll up and down only, so what lies left or right of the stage is
 never seen and is not measured. Contrast is the WCAG 2 ratio of relative luminances; a text needs 4.5:1.
 
+A control needs 3:1: in each of its looks a button's box, by its edge where it has one and else by its fill, stands
+out from every fill it sits on, so that a person sees where to press and that the press was taken. A fill that is
+clear hides nothing.
+
 A button's over and down looks are never paler than its up look: a paler shade is how a disabled button looks.
 
 Sibling buttons of one height, placed in one clip on one frame (a class bar, a list, a tab strip), write their
@@ -18,6 +22,7 @@ import math
 from content_draw import count_lines, frame_span
 
 MIN_RATIO = 4.5
+MIN_CONTROL_RATIO = 3.0
 STATES = ("up", "over", "down")
 
 
@@ -44,6 +49,10 @@ def _covers(outer, inner):
     return outer[0] <= inner[0] and outer[1] <= inner[1] and inner[2] <= outer[2] and inner[3] <= outer[3]
 
 
+def _clear(colour):
+    return len(colour) == 9 and colour.endswith("00")
+
+
 def _spans(placement, frame, frames):
     first, last = frame_span(placement, frames)
     return first <= frame <= last
@@ -54,6 +63,7 @@ class _Walk:
         self.symbols = symbols
         self.width = width
         self.pairs = {}  # (text colour, fill) -> (ratio, text symbol, where)
+        self.controls = {}  # (button, look) -> (ratio, its edge, the fill it sits on, where) of its weakest place
         self.done = {}  # (symbol, x, y, shapes under it) -> the shapes it left
 
     def paint(self, name, x, y, under, where):
@@ -62,7 +72,8 @@ class _Walk:
         body = self.symbols[name]
         kind = body["kind"]
         if kind == "shape":
-            return [((x, y, x + body["width"], y + body["height"]), body["fill"])]
+            fill = body.get("fill", "#00000000")
+            return [] if _clear(fill) else [((x, y, x + body["width"], y + body["height"]), fill)]
         if kind == "text":
             box = (max(x, 0), y, min(x + body["width"], self.width), y + body["height"])
             if box[0] < box[2]:
@@ -73,6 +84,8 @@ class _Walk:
             return self.done[key]
         if kind == "button":
             layers = {state: [(la["symbol"], la["x"], la["y"]) for la in body[state]] for state in STATES}
+            for state in STATES:
+                self.control(name, state, x, y, under, where)
         elif kind == "clip":
             frames = body["frames"]
             layers = {f: [(p["symbol"], p["x"], p["y"]) for p in body["placements"]
@@ -90,6 +103,28 @@ class _Walk:
         self.done[key] = first
         return first
 
+    def control(self, name, state, x, y, under, where):
+        """Measures the box of a button's look, the first shape of that look, against what lies under it."""
+        box = next((la for la in self.symbols[name][state] if self.symbols[la["symbol"]]["kind"] == "shape"), None)
+        if box is None:
+            return
+        shape = self.symbols[box["symbol"]]
+        edge = shape.get("line") or shape.get("fill", "#00000000")
+        if _clear(edge):
+            return
+        left, top = x + box["x"], y + box["y"]
+        rect = (max(left, 0), top, min(left + shape["width"], self.width), top + shape["height"])
+        if rect[0] >= rect[2]:
+            return
+        for area, fill in reversed(under):
+            if not _overlaps(area, rect):
+                continue
+            r = ratio(edge[:7], fill)
+            if (name, state) not in self.controls or r < self.controls[(name, state)][0]:
+                self.controls[(name, state)] = (r, edge[:7], fill, where)
+            if _covers(area, rect):
+                return
+
     def text(self, name, body, box, under, where):
         for rect, fill in reversed(under):
             if not _overlaps(rect, box):
@@ -102,13 +137,17 @@ class _Walk:
                 return
 
 
-def measure(symbols, root, stage):
-    """(text colour, fill) -> (ratio, a text of that colour on that fill, where it stands), over the whole
-    content painted from `root` on a stage given as (width, background)."""
+def _walk(symbols, root, stage):
     width, background = stage
     walk = _Walk(symbols, width)
     walk.paint(root, 0, 0, [((0, -math.inf, width, math.inf), background)], "")
-    return walk.pairs
+    return walk
+
+
+def measure(symbols, root, stage):
+    """(text colour, fill) -> (ratio, a text of that colour on that fill, where it stands), over the whole
+    content painted from `root` on a stage given as (width, background)."""
+    return _walk(symbols, root, stage).pairs
 
 
 def paler_shades(symbols):
@@ -117,9 +156,9 @@ def paler_shades(symbols):
     for name, body in sorted(symbols.items()):
         if body["kind"] != "button":
             continue
-        fills = [next((symbols[la["symbol"]]["fill"] for la in body[s] if symbols[la["symbol"]]["kind"] == "shape"),
+        fills = [next((symbols[la["symbol"]].get("fill") for la in body[s] if symbols[la["symbol"]]["kind"] == "shape"),
                       None) for s in STATES]
-        if None in fills:
+        if None in fills or any(_clear(f) for f in fills):
             continue
         up = luminance(fills[0])
         for state, fill in zip(STATES[1:], fills[1:]):
@@ -165,11 +204,15 @@ def uneven_captions(symbols):
 
 
 def problems(symbols, root, stage):
-    """One line per text colour on a fill below the minimum contrast, per button with a paler shade and per group
-    of sibling buttons with uneven captions."""
+    """One line per text colour on a fill below the minimum contrast, per look of a button below the minimum for
+    controls, per button with a paler shade and per group of sibling buttons with uneven captions."""
+    walk = _walk(symbols, root, stage)
     out = []
-    for (colour, fill), (r, text, where) in sorted(measure(symbols, root, stage).items(),
-                                                   key=lambda kv: kv[1][0]):
+    for (colour, fill), (r, text, where) in sorted(walk.pairs.items(), key=lambda kv: kv[1][0]):
         if r < MIN_RATIO:
             out.append(f"text {text} ({colour}) on {fill} has contrast {r:.2f}:1, below {MIN_RATIO}:1, in {where}")
+    for (button, look), (r, edge, fill, where) in sorted(walk.controls.items()):
+        if r < MIN_CONTROL_RATIO:
+            out.append(f"button {button}: its {look} look ({edge}) on {fill} has contrast {r:.2f}:1, below "
+                       f"{MIN_CONTROL_RATIO:.0f}:1, in {where}")
     return out + paler_shades(symbols) + uneven_captions(symbols)

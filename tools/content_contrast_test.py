@@ -7,8 +7,11 @@ import content_contrast
 STAGE = (480, "#f4f1ea")
 
 
-def shape(w, h, fill):
-    return {"kind": "shape", "width": w, "height": h, "fill": fill}
+def shape(w, h, fill, line=None):
+    body = {"kind": "shape", "width": w, "height": h, "fill": fill}
+    if line:
+        body["line"] = line
+    return body
 
 
 def text(colour, w=200, h=26):
@@ -29,7 +32,8 @@ def root(*placements, frames=1):
 
 def library(**symbols):
     fills = {"Dark": shape(220, 46, "#2f6432"), "Pale": shape(220, 46, "#76a479"), "Small": shape(50, 20, "#2f6432"),
-             "Black": shape(220, 46, "#000000"), "White": shape(220, 46, "#ffffff")}
+             "Black": shape(220, 46, "#000000"), "White": shape(220, 46, "#ffffff"),
+             "Card": shape(220, 46, "#ffffff", "#2f6432")}
     return dict(fills, Cap=text("#ffffff"), Ink=text("#222222"), **symbols)
 
 
@@ -40,7 +44,8 @@ class ContrastTest(unittest.TestCase):
              library(Btn=button("Dark", "Black", "Black"), AppRoot=root({"symbol": "Btn"})), []),
             ("white caption on a pale over look",
              library(Btn=button("Dark", "Pale", "Black"), AppRoot=root({"symbol": "Btn"})),
-             ["Cap (#ffffff) on #76a479", "its over look #76a479 is paler"]),
+             ["Cap (#ffffff) on #76a479", "its over look (#76a479) on #f4f1ea has contrast 2.53:1",
+              "its over look #76a479 is paler"]),
             ("white text with nothing under it stands on the stage's background",
              library(AppRoot=root({"symbol": "Cap"})), ["Cap (#ffffff) on #f4f1ea"]),
             ("a shape that covers only part of the text leaves the rest on what lies below",
@@ -53,7 +58,7 @@ class ContrastTest(unittest.TestCase):
             ("a hidden shape is not drawn",
              library(AppRoot=root({"symbol": "Black", "visible": False}, {"symbol": "Ink"})), []),
             ("dark text on a white down look of a white button",
-             library(Btn=button("White", "White", "White", "Ink"), AppRoot=root({"symbol": "Btn"})), []),
+             library(Btn=button("Card", "Card", "Card", "Ink"), AppRoot=root({"symbol": "Btn"})), []),
             ("a text left of the stage is not seen",
              library(AppRoot=root({"symbol": "Cap", "x": -400})), []),
         ]
@@ -64,16 +69,42 @@ class ContrastTest(unittest.TestCase):
                 for line, part in zip(found, expected):
                     self.assertIn(part, line)
 
+    def test_controls(self):
+        bar = {"Bar": shape(480, 110, "#3b7d3f"), "Shade": shape(220, 46, "#2f6432"), "Pale": shape(220, 46, "#e2ece2"),
+               "Clear": shape(220, 46, "#00000000"), "Outline": shape(220, 46, "#00000000", "#3b7d3f"),
+               "Wide": shape(480, 110, "#ffffff"), "Strip": shape(480, 30, "#3b7d3f")}
+        cases = [
+            ("a white card with a dark edge on the background", [{"symbol": "Btn"}],
+             button("Card", "Dark", "Black"), []),
+            ("a white button with no edge on the pale background", [{"symbol": "Btn"}],
+             button("White", "Dark", "Dark"), ["its up look (#ffffff) on #f4f1ea has contrast 1.13:1"]),
+            ("a white button on a dark bar, pressed a shade of the bar", [{"symbol": "Bar"}, {"symbol": "Btn"}],
+             button("White", "Pale", "Shade"), ["its down look (#2f6432) on #3b7d3f has contrast 1.40:1"]),
+            ("a clear look is measured by its edge and a clear look with none is not measured",
+             [{"symbol": "Btn"}], button("Outline", "Clear", "Dark"), []),
+            ("a button over two fills is measured by the one it stands out from least",
+             [{"symbol": "Wide"}, {"symbol": "Strip"}, {"symbol": "Btn", "y": 10}], button("Pale", "Black", "Black"),
+             ["its up look (#e2ece2) on #ffffff has contrast 1.21:1"]),
+        ]
+        for about, placements, btn, expected in cases:
+            with self.subTest(about):
+                symbols = library(**bar, Btn=btn, AppRoot=root(*placements))
+                found = [line for line in content_contrast.problems(symbols, "AppRoot", STAGE) if "look (" in line]
+                self.assertEqual(len(found), len(expected), found)
+                for line, part in zip(found, expected):
+                    self.assertIn(part, line)
+
     def test_sibling_captions(self):
         def caption(size, words="Go"):
             return {"kind": "text", "text": words, "size": size, "bold": True, "width": 200, "height": size * 1.3,
                     "colour": "#ffffff"}
 
         def sized(size, h=46):
-            return {"kind": "button", "up": [{"symbol": "Dark", "x": 0, "y": 0}, {"symbol": f"Cap{size}", "x": 0, "y": 0}],
-                    "over": [], "down": [], "hit": [0, 0, 220, h]}
+            up = [{"symbol": "Dark", "x": 0, "y": 0}, {"symbol": f"Cap{size}", "x": 0, "y": 0}]
+            return {"kind": "button", "up": up, "over": [], "down": [], "hit": [0, 0, 220, h]}
 
-        captions = {"Cap18": caption(18), "Cap22": caption(22), "Cap14": caption(14, "< Herons, pelicans and cormorants")}
+        captions = {"Cap18": caption(18), "Cap22": caption(22),
+                    "Cap14": caption(14, "< Herons, pelicans and cormorants")}
         buttons = {"A": sized(22), "B": sized(18), "Low": sized(18, 60), "Long": sized(14), "C": sized(22)}
         cases = [
             ("buttons of one height at one size", [{"symbol": "A"}, {"symbol": "C"}], [], 1),

@@ -26,6 +26,7 @@ COLOURS = {
 TEXT_DARK = "#222222"
 TEXT_SOFT = "#555555"
 WHITE = "#ffffff"
+CLEAR = "#00000000"  # a fill that lets what lies under it show
 PAGE_FILL = "#fbfaf6"
 BOTTOM_BAR_FILL = "#e4dfd3"
 
@@ -160,7 +161,7 @@ class Library:
         return name
 
     def box(self, w, h, fill, corner=0, line=None, line_width=2):
-        name = f"Box{num(w)}x{num(h)}_{fill[1:]}".replace(".", "p")
+        name = f"Box{num(w)}x{num(h)}_{'clear' if fill == CLEAR else fill[1:]}".replace(".", "p")
         body = {"kind": "shape", "width": num(w), "height": num(h), "fill": fill}
         if line:
             name += f"_line{line[1:]}w{line_width}"
@@ -194,9 +195,9 @@ class Library:
         return self.add(name, body)
 
     def button(self, name, caption, w, h, looks, caption_colour=WHITE, line=None, size=TEXT_WIDE, pad=10):
-        """A button whose up, over and down looks are a rounded box of the given fills under its caption, in one
-        colour or in one colour a look. Its caption takes one line at the size of its group of buttons: one that
-        is too long there is written in its short form."""
+        """A button whose up, over and down looks are a rounded box of the given fills, with an edge where `line`
+        gives one, under its caption; caption and edge in one colour or in one colour a look. Its caption takes one
+        line at the size of its group of buttons: one that is too long there is written in its short form."""
         caption = one_line(caption, w - 2 * pad, size)
         if h < size * 1.3 + 8:
             raise GenError(f"a {h} units high button is too low for its {size} px caption '{caption}'")
@@ -257,11 +258,26 @@ def shades(colour):
 
 
 def back_looks(colour):
-    """The looks of a white button with a caption in the screen's colour, as (fills, caption colours): under the
-    pointer and pressed it takes the darker shades of that colour and its caption turns white, which keeps the
-    caption legible and the button apart from the title bar of the screen's colour that it stands on."""
+    """The looks of a white button in a title bar of the screen's colour, as (fills, caption colours): under the
+    pointer and pressed it takes ever deeper pale shades of that colour with a darker caption, so that every look
+    stands out from the bar as a pale button on a dark bar does."""
+    return (WHITE, tint(colour), mix(colour, WHITE, 0.7)), (colour, darker(colour), darker(colour))
+
+
+def card_looks(colour):
+    """The looks of a list or panel button, as (fills, caption colours, edges): a white card with an edge and a
+    caption in the screen's colour, filled with that colour under the pointer and a darker shade when pressed. A
+    white card stays apart from the title bar of that colour that it slides under."""
     _, over, down = shades(colour)
-    return (WHITE, over, down), (colour, WHITE, WHITE)
+    return (WHITE, colour, over), (colour, WHITE, WHITE), (colour, colour, over)
+
+
+def tab_looks(colour):
+    """The looks of a tab, as (fills, caption colours, edges): an outline on the tab strip, its edge darker under
+    the pointer and filled when pressed. The tab shown stands on a white mark that joins it to the page below, so
+    that it reads as chosen more than any look of the pointer does."""
+    edge = darker(colour)
+    return (CLEAR, CLEAR, mix(colour, WHITE, 0.7)), (edge,) * 3, (colour, edge, edge)
 
 
 
@@ -300,10 +316,22 @@ class Builder:
         return self.lib.button(f"BtnBack_{colour_key}_{slug(caption)}", caption, BACK[2], BACK[3],
                                *back_looks(colour), size=TEXT_BAR)
 
+    def tab_strip(self, tabs, y, h, bottom, colour):
+        """Placements of the tabs of a strip, each given as (instance, symbol, caption, x, width, the frame it shows):
+        the tab of the frame shown stands on a mark of the page's fill that reaches down to the page at `bottom`."""
+        parts = []
+        for _, _, _, x, w, frame in tabs:
+            parts.append(place(self.lib.box(w, bottom - y, PAGE_FILL, 12), x, y, frames=frame))
+            parts.append(place(self.lib.box(w, 14, PAGE_FILL), x, bottom - 14, frames=frame))
+        for instance, symbol, caption, x, w, _ in tabs:
+            parts.append(place(self.lib.button(symbol, caption, w, h, *tab_looks(colour), size=TEXT_TAB), x, y,
+                               instance))
+        return parts
+
     def wide_button(self, target, colour_key, h=70):
         caption = self.m.titles[self.m.target(target)]
         return self.lib.button(f"BtnWide_{colour_key}_{slug(caption)}", caption, WIDE_W, h,
-                               shades(COLOURS[colour_key]))
+                               *card_looks(COLOURS[colour_key]))
 
     def list_geometry(self, n, upper, lower, bottom, row_max=72, gap=16, top=12, under=0):
         """Row pitch, row height and background height of a list authored at its upper bound: there its first row

@@ -8,8 +8,8 @@ bound its first line shows, at the lower bound its last.
 """
 
 from content_draw import (BACK, BODY_TOP, BOTTOM_BAR_FILL, COLOURS, GenError, HEADER_H, PAGE_FILL, STAGE_H, STAGE_W,
-                          TEXT_DARK, TEXT_SMALL, TEXT_SOFT, TEXT_TAB, TEXT_WIDE, WHITE, WIDE_W, WIDE_X, layer, mix, num,
-                          one_line, place, shades, slug, tint)
+                          TEXT_DARK, TEXT_SMALL, TEXT_SOFT, TEXT_WIDE, WHITE, WIDE_W, WIDE_X, card_looks, layer, mix,
+                          num, one_line, place, shades, slug, tint)
 from content_panels import HOW_TO_MAP_Y, how_to_map_panel, riparian_panel
 from content_screens import ACTIVITIES, AREAS, OBSERVATION_LINKS, PRONUNCIATION, TEXT_SCREENS
 
@@ -19,11 +19,12 @@ AREA_TEXTS = [  # frame, content instance, what it tells
     (4, "LLB1HabitatDrag", "habitat"),
 ]
 AREA_TABS = [  # button, caption, width, the page's own label it shows
-    ("LLB1Photo", "Photo", 90, "LLB1"),
-    ("LLB1Desc", "Description", 150, "LLB1Desc"),
-    ("LLB1Wildlife", "Wildlife", 110, "LLB1Wildlife"),
-    ("LLB1Habitat", "Habitat", 110, "LLB1Habitat"),
+    ("LLB1Photo", "Photo", 84, "LLB1"),
+    ("LLB1Desc", "Description", 140, "LLB1Desc"),
+    ("LLB1Wildlife", "Wildlife", 100, "LLB1Wildlife"),
+    ("LLB1Habitat", "Habitat", 100, "LLB1Habitat"),
 ]
+AREA_TAB_MARGIN, AREA_TAB_GAP = 12, 8  # the strip's margins and gaps, as in the other strips and bars
 AREA_LABELS = {label: i + 1 for i, (_, _, _, label) in enumerate(AREA_TABS)}
 TAB_Y, TAB_H, TAB_STRIP_H = 116, 46, 62
 
@@ -175,15 +176,13 @@ def area_page(b, area, page_class):
     parts.append(place(lib.box(STAGE_W, HEADER_H, colour)))
     parts.append(b.title_text(page_class, m.titles[area]))
     parts.append(place(lib.box(STAGE_W, TAB_STRIP_H, BOTTOM_BAR_FILL), 0, HEADER_H))
-    x, spots = 4, []
+    x, tabs = AREA_TAB_MARGIN, []
     for button, caption, w, label in AREA_TABS:
-        spots.append((button, caption, w, label, x))
-        x += w + 4
-    for button, caption, w, label, x in spots:
-        parts.append(place(lib.box(w, 6, colour, 3), x, TAB_Y + TAB_H + 2, frames=AREA_LABELS[label]))
-    for button, caption, w, label, x in spots:
-        sym = lib.button(f"BtnAreaTab_{slug(caption)}", caption, w, TAB_H, shades(colour), size=TEXT_TAB)
-        parts.append(place(sym, x, TAB_Y, button))
+        tabs.append((button, f"BtnAreaTab_{slug(caption)}", caption, x, w, AREA_LABELS[label]))
+        x += w + AREA_TAB_GAP
+    if x - AREA_TAB_GAP > STAGE_W - AREA_TAB_MARGIN:
+        raise GenError("the area tabs run past the margin of the screen")
+    parts += b.tab_strip(tabs, TAB_Y, TAB_H, window_top, colour)
     parts.append(hidden(place(b.back_button("MitigationMenu", "neutral"), BACK[0], BACK[1], "MitMenuRtn_btn")))
     return lib.clip(page_class, parts, 4, dict(AREA_LABELS))
 
@@ -377,7 +376,7 @@ def branch_screens(b):
     y = observation_intro(b, f)
     for i, (act, caption) in enumerate(OBSERVATION_LINKS.items()):
         btn = m.the_go("Observation", act=act)
-        sym = lib.button(f"BtnWide_neutral_{slug(caption)}", caption, WIDE_W, 64, shades(COLOURS[neutral]))
+        sym = lib.button(f"BtnWide_neutral_{slug(caption)}", caption, WIDE_W, 64, *card_looks(COLOURS[neutral]))
         b.put(f, sym, WIDE_X, y + 10 + i * 84, btn)
     b.put(f, how_to_map_panel(b), 0, HOW_TO_MAP_Y, "HowToMapObsSlider")
     put_backs("Observation")

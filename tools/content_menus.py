@@ -8,7 +8,7 @@ that at its lower bound its last button rests whole above the foot of its window
 import content_pages
 import content_panels
 from content_draw import (BACK, BODY_TOP, BOTTOM_BAR_FILL, CLASS_BAR_TOP, COLOURS, STAGE_H, STAGE_W, TEXT_SMALL,
-                          WHITE, WIDE_W, WIDE_X, GenError, instance_of, place, shades, slug, tint)
+                          WHITE, WIDE_W, WIDE_X, GenError, back_looks, instance_of, place, shades, slug, tint)
 from content_screens import (BIRD_GROUP_LIST, BIRD_ID_CLIP, CLASS_MENUS, CLASS_TITLES, GROUP_MENU_CLIPS, GROUPS,
                              MENU_COVERS, START_CAPTIONS, APP_SUBTITLE, APP_TITLE)
 
@@ -145,7 +145,7 @@ def options_panel(b):
     height = 150
     title, _ = lib.text("options_mc_title", "Options", 24, 300, WHITE, True)
     hint, _ = lib.text("options_mc_hint", "The menu key shows and hides this panel", 18, 440, "#d8dde2")
-    exit_btn = lib.button("BtnExit", "Exit", 200, 56, shades("#9a3b3b"))
+    exit_btn = lib.button("BtnExit", "Exit", 200, 56, *back_looks("#9a3b3b"))
     options = lib.clip("options_mc", [place(lib.box(STAGE_W, height, "#333b44")), place(title, 20, 12),
                                       place(hint, 20, 46), place(exit_btn, 140, 82, "Exit_btn")])
     b.root.append(place(options, 0, STAGE_H - height, "options_mc", [1, b.m.rows.root_frames]))

@@ -9,9 +9,8 @@ is tall enough that at its lower bound its last words are on screen: dragging sh
 import math
 import zlib
 
-from content_draw import (BACK, COLOURS, GenError, PAGE_FILL, STAGE_H, STAGE_W, TEXT_BAR, TEXT_DARK, TEXT_SOFT, TEXT_TAB,
-                          WHITE, back_looks,
-                          darker, instance_of, layer, num, place, shades, slug, text_width, tint)
+from content_draw import (BACK, COLOURS, GenError, PAGE_FILL, STAGE_H, STAGE_W, TEXT_BAR, TEXT_DARK, TEXT_SOFT,
+                          TEXT_TAB, WHITE, back_looks, darker, instance_of, layer, num, place, slug, text_width, tint)
 
 TAB_CAPTIONS = [("Coyote", "Overview"), ("CoyoteDesc", "Description"), ("CoyoteStatus", "Status"),
                 ("CoyoteTrack", "Tracks")]
@@ -85,12 +84,11 @@ def species_page(b, group, label, common, row, panels=(), pullouts=()):
     parts.append(place(lib.box(STAGE_W, TAB_BAR_TOP, colour)))
     parts.append(b.title_text(name, common))
     parts.append(place(lib.box(STAGE_W, TAB_BAR_H, tint(colour)), 0, TAB_BAR_TOP))
-    x = 10
+    x, tabs = 10, []
     for i, ((tab, caption), tab_w) in enumerate(zip(TAB_CAPTIONS, tab_widths(frames))):
-        btn = lib.button(f"BtnTab{frames}_{key}_{caption}", caption, tab_w, TAB_H, shades(colour), size=TEXT_TAB)
-        parts.append(place(btn, x, TAB_Y, tab))
-        parts.append(place(lib.box(tab_w, 5, darker(colour)), x, TAB_Y + TAB_H + 3, None, i + 1))
+        tabs.append((tab, f"BtnTab{frames}_{key}_{caption}", caption, x, tab_w, i + 1))
         x += tab_w + TAB_GAP
+    parts += b.tab_strip(tabs, TAB_Y, TAB_H, HEAD, colour)
     caption = b.m.back_caption(row.return_label)
     back = lib.button(f"BtnReturn_{key}_{slug(caption)}", caption, RETURN_W, BACK[3], *back_looks(colour),
                       size=TEXT_BAR)

@@ -3,8 +3,8 @@ observation help and the panels of a species' names. Each rests shut on frame 1,
 frame and down again; the frames, the buttons and the help's scroll bounds are its row's in the app.
 """
 
-from content_draw import (COLOURS, GenError, PAGE_FILL, STAGE_H, STAGE_W, TEXT_DARK, TEXT_SMALL, TEXT_SOFT, WHITE, WIDE_W, WIDE_X,
-                          num, place, shades, slug)
+from content_draw import (COLOURS, GenError, PAGE_FILL, STAGE_H, STAGE_W, TEXT_DARK, TEXT_SMALL, TEXT_SOFT, WHITE,
+                          WIDE_W, WIDE_X, back_looks, num, place, shades, slug)
 
 # The observation help stands with its pull tab at the foot of the screen; its text scrolls in its own coordinates.
 HOW_TO_MAP_Y = 670
@@ -129,7 +129,7 @@ def how_to_map_panel(b):
                                          place(title, 16, 22)])
     face = lib.clip("HowToMapSheet", [place(lib.box(460, h, PAGE_FILL, 14, COLOURS["neutral"])),
                                       place(header)])
-    done = lib.button("BtnDoneSmall", "Done", 100, 50, shades(COLOURS["start"]), size=TEXT_SMALL)
+    done = lib.button("BtnDoneSmall", "Done", 100, 50, *back_looks(COLOURS["neutral"]), size=TEXT_SMALL)
     tab = lib.button("BtnHowToMapPull", "How to map an observation", WIDE_W, 64, shades(COLOURS["start"]))
     shut = [place(tab, WIDE_X, 10, row.open_button, 1)]
     at = row.open_frame
