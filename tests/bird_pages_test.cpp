@@ -203,16 +203,23 @@ TEST(BirdPages, ACallPlaysUntilATabChangesTheFrame)
         ASSERT_FALSE(shownOn.empty()) << "no " << row.songButton << " on any frame";
         app.click("//" + std::string(row.songButton));
         EXPECT_FALSE(app.silent()) << "the call plays";
-        if (DisplayObject* desc = page->child("CoyoteDescDrag")) {
-            const Grip grip = gripOf(app, *desc);
-            app.drag(grip.x, grip.bottom, grip.bottom - 150, {.steps = 10, .hold = 80, .settle = 10});
-            EXPECT_FALSE(app.silent()) << "a drag does not cut the call";
-        }
         // The tab of the frame already shown changes nothing; another one silences the call.
         app.click("//" + shownOn);
         EXPECT_FALSE(app.silent());
         app.click(shownOn == "Coyote" ? "//CoyoteDesc" : "//Coyote");
         EXPECT_TRUE(app.silent());
+
+        // Where the call's button stands with the description, a drag of the description does not cut the call.
+        app.click("//CoyoteDesc");
+        if (descendant(*page, row.songButton) != nullptr) {
+            app.click("//" + std::string(row.songButton));
+            const DisplayObject& desc = app.object("SpeciesPage/CoyoteDescDrag");
+            const double rested = desc.y();
+            const Grip grip = gripOf(app, desc);
+            app.drag(grip.x, grip.bottom, grip.bottom - 150, {.steps = 10, .hold = 0, .settle = 0});
+            EXPECT_LT(desc.y(), rested - 50) << "the description follows the finger";
+            EXPECT_FALSE(app.silent()) << "a drag does not cut the call";
+        }
     }
 }
 
