@@ -227,7 +227,7 @@ std::string le(std::uint64_t v, int n)
 {
     std::string out;
     for (int i = 0; i < n; ++i) {
-        out += static_cast<char>(v >> (8 * i));
+        out += static_cast<char>(i < 8 ? v >> (8 * i) : 0);
     }
     return out;
 }
