@@ -31,8 +31,6 @@ int stageKeyCode(SDL_Keycode key)
 InputAction InputMapper::translate(const SDL_Event& event, const Viewport& viewport, int windowW, int windowH)
 {
     using Kind = InputAction::Kind;
-    const double sx = windowW > 0 ? static_cast<double>(viewport.outputW) / windowW : 1;
-    const double sy = windowH > 0 ? static_cast<double>(viewport.outputH) / windowH : 1;
     switch (event.type) {
     case SDL_QUIT: return {Kind::Quit};
     case SDL_WINDOWEVENT:
@@ -52,6 +50,27 @@ InputAction InputMapper::translate(const SDL_Event& event, const Viewport& viewp
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET: return {Kind::Reset};
     case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+        const double sx = windowW > 0 ? static_cast<double>(viewport.outputW) / windowW : 1;
+        const double sy = windowH > 0 ? static_cast<double>(viewport.outputH) / windowH : 1;
+        return pointer_.translate(event, viewport, sx, sy);
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_TEXTINPUT: return keys_.translate(event);
+    default: return {};
+    }
+}
+
+InputAction PointerArbiter::translate(const SDL_Event& event, const Viewport& viewport, double sx, double sy)
+{
+    using Kind = InputAction::Kind;
+    switch (event.type) {
+    case SDL_MOUSEMOTION:
         // Touches also arrive as mouse events; the finger events below handle them.
         if (event.motion.which == SDL_TOUCH_MOUSEID || finger_) {
             return {};
@@ -69,29 +88,35 @@ InputAction InputMapper::translate(const SDL_Event& event, const Viewport& viewp
         mouseHeld_ = down;
         return pointer(down ? Kind::PointerDown : Kind::PointerUp, event.button.x * sx, event.button.y * sy, viewport);
     }
-    case SDL_FINGERDOWN:
-    case SDL_FINGERMOTION:
-    case SDL_FINGERUP: {
-        // One finger is the pointer; others touching at the same time are ignored.
-        const SDL_TouchFingerEvent& f = event.tfinger;
-        const double px = static_cast<double>(f.x) * viewport.outputW;
-        const double py = static_cast<double>(f.y) * viewport.outputH;
-        if (event.type == SDL_FINGERDOWN) {
-            if (finger_ || mouseHeld_) {
-                return {};
-            }
-            finger_ = f.fingerId;
-            return pointer(Kind::PointerDown, px, py, viewport);
-        }
-        if (!finger_ || *finger_ != f.fingerId) {
+    default: break;
+    }
+    // One finger is the pointer; others touching at the same time are ignored.
+    const SDL_TouchFingerEvent& f = event.tfinger;
+    const double px = static_cast<double>(f.x) * viewport.outputW;
+    const double py = static_cast<double>(f.y) * viewport.outputH;
+    if (event.type == SDL_FINGERDOWN) {
+        if (held()) {
             return {};
         }
-        if (event.type == SDL_FINGERUP) {
-            finger_.reset();
-            return pointer(Kind::PointerUp, px, py, viewport);
-        }
-        return pointer(Kind::PointerMove, px, py, viewport);
+        finger_ = f.fingerId;
+        return pointer(Kind::PointerDown, px, py, viewport);
     }
+    if (!finger_ || *finger_ != f.fingerId) {
+        return {};
+    }
+    if (event.type == SDL_FINGERUP) {
+        finger_.reset();
+        InputAction up = pointer(Kind::PointerUp, px, py, viewport);
+        up.leaves = true;
+        return up;
+    }
+    return pointer(Kind::PointerMove, px, py, viewport);
+}
+
+InputAction KeyReader::translate(const SDL_Event& event)
+{
+    using Kind = InputAction::Kind;
+    switch (event.type) {
     case SDL_KEYDOWN:
         textKey_ = event.key.keysym.sym;
         textHeard_ = event.key.repeat != 0 || stageKeyCode(textKey_) == kTypedKeyCode;

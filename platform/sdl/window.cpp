@@ -198,6 +198,9 @@ bool WindowRun::handle(const SDL_Event& event)
     case Kind::PointerUp:
         if (live) {
             stage_.pointerUp(a.x, a.y);
+            if (a.leaves) {
+                stage_.pointerMove(-1, -1);
+            }
         }
         break;
     case Kind::KeyDown:

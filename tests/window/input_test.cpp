@@ -80,6 +80,7 @@ TEST_F(InputTest, TheLeftMouseButtonIsThePointerInStageCoordinates)
     const InputAction up = send(mouseButton(SDL_MOUSEBUTTONUP, 260, 150));
     EXPECT_EQ(up.kind, Kind::PointerUp);
     EXPECT_DOUBLE_EQ(up.y, 300);
+    EXPECT_FALSE(up.leaves) << "a mouse hovers where it rests";
 }
 
 TEST_F(InputTest, OtherButtonsAndTouchMadeMouseEventsAreNotThePointer)
@@ -104,7 +105,45 @@ TEST_F(InputTest, OneFingerIsThePointerAndOthersAreIgnored)
     const InputAction up = send(finger(SDL_FINGERUP, 7, 0.5F, 0.5F));
     EXPECT_EQ(up.kind, Kind::PointerUp);
     EXPECT_DOUBLE_EQ(up.y, 400);
+    EXPECT_TRUE(up.leaves) << "a lifted finger hovers nothing";
     EXPECT_EQ(send(finger(SDL_FINGERDOWN, 8, 0.5F, 0.5F)).kind, Kind::PointerDown) << "the next touch";
+}
+
+// Whichever of the mouse and a finger presses first holds the pointer: the other gives no second
+// press, and its release no early one.
+TEST_F(InputTest, AFingerAndTheMouseTogetherGiveOnePressAndOneRelease)
+{
+    struct Case {
+        const char* about;
+        std::vector<SDL_Event> events;
+        std::vector<Kind> kinds;
+    };
+    const Case cases[] = {
+        {"a finger touches while the mouse button is held",
+            {mouseButton(SDL_MOUSEBUTTONDOWN, 250, 100), finger(SDL_FINGERDOWN, 7, 0.5F, 0.5F),
+                finger(SDL_FINGERMOTION, 7, 0.6F, 0.5F), finger(SDL_FINGERUP, 7, 0.6F, 0.5F),
+                mouseButton(SDL_MOUSEBUTTONUP, 250, 100)},
+            {Kind::PointerDown, Kind::None, Kind::None, Kind::None, Kind::PointerUp}},
+        {"the mouse button goes down while a finger touches",
+            {finger(SDL_FINGERDOWN, 7, 0.5F, 0.5F), mouseButton(SDL_MOUSEBUTTONDOWN, 250, 100), mouseMotion(260, 110),
+                mouseButton(SDL_MOUSEBUTTONUP, 250, 100), finger(SDL_FINGERUP, 7, 0.5F, 0.5F)},
+            {Kind::PointerDown, Kind::None, Kind::None, Kind::None, Kind::PointerUp}},
+        {"the mouse is pressed again once the finger has lifted",
+            {finger(SDL_FINGERDOWN, 7, 0.5F, 0.5F), finger(SDL_FINGERUP, 7, 0.5F, 0.5F),
+                mouseButton(SDL_MOUSEBUTTONDOWN, 250, 100), finger(SDL_FINGERDOWN, 8, 0.5F, 0.5F),
+                mouseButton(SDL_MOUSEBUTTONUP, 250, 100)},
+            {Kind::PointerDown, Kind::PointerUp, Kind::PointerDown, Kind::None, Kind::PointerUp}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.about);
+        InputMapper mapper;
+        std::vector<Kind> kinds;
+        for (const SDL_Event& e : c.events) {
+            kinds.push_back(mapper.translate(e, viewport_, 500, 400).kind);
+        }
+        EXPECT_EQ(kinds, c.kinds);
+        EXPECT_FALSE(mapper.held());
+    }
 }
 
 TEST_F(InputTest, MenuKeysBecomeTheDeviceMenuKeyAndOthersKeepTheirCode)
