@@ -2,7 +2,11 @@
 
 #include "app/links.hpp"
 #include "common/named_child.hpp"
+#include "common/overloaded.hpp"
 #include "platform/display/stage.hpp"
+
+#include <optional>
+#include <string>
 
 namespace fg {
 
@@ -30,45 +34,67 @@ void AppRoot::arrive(const ScreenRow& row)
 
 void AppRoot::attach(const Attachment& a)
 {
-    switch (a.act) {
-    case Act::HideOptions: options_.hide(); return;
-    case Act::MenuKey: options_.listenForMenuKey(); return;
-    case Act::Scroll: {
-        if (DisplayObject* content = namedChild(clip_, a.object)) {
-            (scrollers_.*a.scroll.state).setUp(clip_, *content, a.scroll.ease, a.scroll.upper, a.scroll.lower);
-        }
-        return;
-    }
-    default: break;
-    }
-
-    auto* button = namedButton(clip_, a.object);
-    if (button == nullptr) {
-        return;
-    }
     // The row's address keys the handler: the same button wired on every visit acts once per click.
     const ListenerKey key{&a, 0};
     Stage& stage = clip_.stage();
-    switch (a.act) {
-    case Act::GoTo: wireGoTo(*button, key, a.target); break;
-    case Act::GoToFrame1:
-        button->addListener(EventType::Click, key, [this](const Event&) { goToFrame1(clip_); });
-        break;
-    case Act::HomePage:
-        button->addListener(
-            EventType::Click, key, [&stage](const Event&) { stage.browser().open(homePageAddress(), kNewWindow); });
-        break;
-    case Act::WebMap:
-        button->addListener(
-            EventType::Click, key, [&stage](const Event&) { stage.browser().open(webMapAddress(), ""); });
-        break;
-    case Act::ReportForm:
-        button->addListener(
-            EventType::Click, key, [&stage](const Event&) { stage.browser().open(reportFormAddress(), kNewWindow); });
-        break;
-    default: break;
-    }
+    const auto onClick = [this, key](std::string_view name, Handler act) {
+        if (Button* button = namedButton(clip_, name)) {
+            button->addListener(EventType::Click, key, std::move(act));
+        }
+    };
+    std::visit(
+        Overloaded{
+            [&](const act::GoTo& g) {
+                if (Button* button = namedButton(clip_, g.button)) {
+                    wireGoTo(*button, key, g.target);
+                }
+            },
+            [&](const act::GoToFrame1& g) { onClick(g.button, [this](const Event&) { goToFrame1(clip_); }); },
+            [&](const act::HomePage& l) {
+                onClick(l.button, [&stage](const Event&) { stage.browser().open(homePageAddress(), kNewWindow); });
+            },
+            [&](const act::WebMap& l) {
+                onClick(l.button, [&stage](const Event&) { stage.browser().open(webMapAddress(), ""); });
+            },
+            [&](const act::ReportForm& l) {
+                onClick(l.button, [&stage](const Event&) { stage.browser().open(reportFormAddress(), kNewWindow); });
+            },
+            [this](const act::Scroll& s) {
+                if (DisplayObject* content = namedChild(clip_, s.content)) {
+                    (scrollers_.*s.use.state).setUp(clip_, *content, s.use.ease, s.use.upper, s.use.lower);
+                }
+            },
+            [this](const act::HideOptions&) { options_.hide(); },
+            [this](const act::MenuKey&) { options_.listenForMenuKey(); },
+        },
+        a);
 }
+
+namespace {
+
+// The object a step wires on its screen and the kinds it may be; a step that wires none needs nothing.
+std::optional<NeededObject> neededObject(const Attachment& a, int frame)
+{
+    const auto button = [frame](std::string_view name) {
+        return NeededObject{frame, std::string(name), kindBit(SymbolKind::Button)};
+    };
+    return std::visit(Overloaded{
+                          [&](const act::GoTo& g) -> std::optional<NeededObject> { return button(g.button); },
+                          [&](const act::GoToFrame1& g) -> std::optional<NeededObject> { return button(g.button); },
+                          [&](const act::HomePage& l) -> std::optional<NeededObject> { return button(l.button); },
+                          [&](const act::WebMap& l) -> std::optional<NeededObject> { return button(l.button); },
+                          [&](const act::ReportForm& l) -> std::optional<NeededObject> { return button(l.button); },
+                          [frame](const act::Scroll& s) -> std::optional<NeededObject> {
+                              return NeededObject{frame, std::string(s.content),
+                                  kindBit(SymbolKind::Clip) | kindBit(SymbolKind::Button)};
+                          },
+                          [](const act::HideOptions&) -> std::optional<NeededObject> { return std::nullopt; },
+                          [](const act::MenuKey&) -> std::optional<NeededObject> { return std::nullopt; },
+                      },
+        a);
+}
+
+} // namespace
 
 void registerAppRoot(Registry& registry)
 {
@@ -81,12 +107,9 @@ void registerAppRoot(Registry& registry)
         // The options panel stands on every screen on which the menu key may be released.
         needs.objects.push_back({row.frame, "options_mc", kindBit(SymbolKind::Clip)});
         for (const Attachment& a : row.attachments) {
-            if (a.act == Act::MenuKey || a.act == Act::HideOptions) {
-                continue;
+            if (auto need = neededObject(a, row.frame)) {
+                needs.objects.push_back(std::move(*need));
             }
-            const unsigned kinds = a.act == Act::Scroll ? kindBit(SymbolKind::Clip) | kindBit(SymbolKind::Button)
-                                                        : kindBit(SymbolKind::Button);
-            needs.objects.push_back({row.frame, std::string(a.object), kinds});
         }
     }
     needs.objects.push_back({1, "options_mc/Exit_btn", kindBit(SymbolKind::Button)});

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace fg {
@@ -27,18 +28,6 @@ struct AppRootScrollers {
     DragScroller scrollFun;
 };
 
-// What a screen's script does after its stop and its silence, one step each.
-enum class Act : std::uint8_t {
-    GoTo, // a click sends the root to the target label
-    GoToFrame1, // a click sends the root to frame 1, the animated start
-    HomePage, // a click opens the maker's home page
-    WebMap, // a click opens the web map at the area's centre
-    ReportForm, // a click opens the observation report form
-    Scroll, // the object becomes a scrolled content of the root
-    HideOptions, // the options panel is hidden
-    MenuKey, // the menu key starts toggling the options panel
-};
-
 struct ScrollUse {
     DragScroller AppRootScrollers::*state = nullptr;
     std::int32_t ease = kEase;
@@ -46,12 +35,46 @@ struct ScrollUse {
     std::int32_t lower = 0;
 };
 
-struct Attachment {
-    Act act;
-    std::string_view object;
+// What a screen's script does after its stop and its silence, one step each; kAct names the step in the dumped
+// rows.
+namespace act {
+struct GoTo { // a click sends the root to the target label
+    static constexpr std::string_view kAct = "go_to";
+    std::string_view button;
     ScreenLabel target;
-    ScrollUse scroll;
 };
+struct GoToFrame1 { // a click sends the root to frame 1, the animated start
+    static constexpr std::string_view kAct = "go_to_frame_1";
+    std::string_view button;
+};
+struct HomePage { // a click opens the maker's home page
+    static constexpr std::string_view kAct = "home_page";
+    std::string_view button;
+};
+struct WebMap { // a click opens the web map at the area's centre
+    static constexpr std::string_view kAct = "web_map";
+    std::string_view button;
+};
+struct ReportForm { // a click opens the observation report form
+    static constexpr std::string_view kAct = "report_form";
+    std::string_view button;
+};
+struct Scroll { // the content becomes a scrolled content of the root
+    static constexpr std::string_view kAct = "scroll";
+    std::string_view content;
+    ScrollUse use;
+};
+struct HideOptions { // the options panel is hidden
+    static constexpr std::string_view kAct = "hide_options";
+    std::string_view panel;
+};
+struct MenuKey { // the menu key starts toggling the options panel
+    static constexpr std::string_view kAct = "menu_key";
+};
+} // namespace act
+
+using Attachment = std::variant<act::GoTo, act::GoToFrame1, act::HomePage, act::WebMap, act::ReportForm, act::Scroll,
+    act::HideOptions, act::MenuKey>;
 
 // One screen of the root timeline: the frame its label names and what its script does there.
 struct ScreenRow {

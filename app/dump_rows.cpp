@@ -3,6 +3,7 @@
 #include "app/app_root.hpp"
 #include "app/menus/menu_choices.hpp"
 #include "app/menus/start_menu.hpp"
+#include "common/overloaded.hpp"
 #include "extras/area_page.hpp"
 #include "extras/link_clips.hpp"
 #include "extras/pull_out_panel.hpp"
@@ -145,32 +146,33 @@ Value textScrollerRow(const TextScrollerRow& r)
         {"lower", num(r.lower)}, {"stops_and_silences", boolean(r.stopsAndSilences)}});
 }
 
-std::string_view actName(Act act)
+// A step's row: its act, the object it wires (null for none) and, for a scroll, its easing and bounds.
+Value attachmentRow(const Attachment& a)
 {
-    switch (act) {
-    case Act::GoTo: return "go_to";
-    case Act::GoToFrame1: return "go_to_frame_1";
-    case Act::HomePage: return "home_page";
-    case Act::WebMap: return "web_map";
-    case Act::ReportForm: return "report_form";
-    case Act::Scroll: return "scroll";
-    case Act::HideOptions: return "hide_options";
-    case Act::MenuKey: return "menu_key";
-    }
-    return "?";
+    const auto step = [](std::string_view act, std::string_view object, ScreenLabel target = {}) {
+        return row({{"act", str(act)}, {"object", strOrNull(object)}, {"target", strOrNull(target)}});
+    };
+    return std::visit(Overloaded{
+                          [&](const act::GoTo& g) { return step(g.kAct, g.button, g.target); },
+                          [&](const act::GoToFrame1& g) { return step(g.kAct, g.button); },
+                          [&](const act::HomePage& l) { return step(l.kAct, l.button); },
+                          [&](const act::WebMap& l) { return step(l.kAct, l.button); },
+                          [&](const act::ReportForm& l) { return step(l.kAct, l.button); },
+                          [](const act::Scroll& s) {
+                              return row({{"act", str(s.kAct)}, {"object", str(s.content)}, {"ease", num(s.use.ease)},
+                                  {"upper", num(s.use.upper)}, {"lower", num(s.use.lower)}});
+                          },
+                          [&](const act::HideOptions& h) { return step(h.kAct, h.panel); },
+                          [&](const act::MenuKey& m) { return step(m.kAct, {}); },
+                      },
+        a);
 }
 
 Value screenRow(const ScreenRow& r)
 {
     std::vector<Value> attachments;
     for (const Attachment& a : r.attachments) {
-        if (a.act == Act::Scroll) {
-            attachments.push_back(row({{"act", str(actName(a.act))}, {"object", str(a.object)},
-                {"ease", num(a.scroll.ease)}, {"upper", num(a.scroll.upper)}, {"lower", num(a.scroll.lower)}}));
-        } else {
-            attachments.push_back(
-                row({{"act", str(actName(a.act))}, {"object", strOrNull(a.object)}, {"target", strOrNull(a.target)}}));
-        }
+        attachments.push_back(attachmentRow(a));
     }
     return row({{"label", strOrNull(r.label)}, {"frame", num(r.frame)}, {"silence", boolean(r.silence)},
         {"stop_root", boolean(r.stopRoot)}, {"attachments", list(std::move(attachments))}});

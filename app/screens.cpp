@@ -11,20 +11,16 @@ constexpr std::int32_t kSlowEase = 10;
 
 Attachment go(std::string_view button, ScreenLabel label)
 {
-    return {Act::GoTo, button, label, {}};
+    return act::GoTo{button, label};
 }
 Attachment toFrame1(std::string_view button)
 {
-    return {Act::GoToFrame1, button, {}, {}};
-}
-Attachment open(Act link, std::string_view button)
-{
-    return {link, button, {}, {}};
+    return act::GoToFrame1{button};
 }
 Attachment scroll(
     std::string_view content, DragScroller S::*state, std::int32_t ease, std::int32_t upper, std::int32_t lower)
 {
-    return {Act::Scroll, content, {}, {state, ease, upper, lower}};
+    return act::Scroll{content, {state, ease, upper, lower}};
 }
 
 // The small class buttons of the class menus always lead to the same class.
@@ -78,9 +74,8 @@ std::vector<ScreenRow> makeTable()
 {
     std::vector<ScreenRow> t = {
         // Start and field guide.
-        screen("", 1, kQuiet,
-            {open(Act::HomePage, "GoToVTRC"), {Act::HideOptions, "options_mc", {}, {}}, {Act::MenuKey, {}, {}, {}}}),
-        screen("StartMenu2", 3, kQuiet, {open(Act::HomePage, "GoToVTRC")}),
+        screen("", 1, kQuiet, {act::HomePage{"GoToVTRC"}, act::HideOptions{"options_mc"}, act::MenuKey{}}),
+        screen("StartMenu2", 3, kQuiet, {act::HomePage{"GoToVTRC"}}),
         screen(
             "FieldGuideMenu", 9, kQuiet, {go("GoToClimateChng", "ClimateChange"), go("GoToRiparian", "RiparianAreas")}),
 
@@ -299,7 +294,7 @@ std::vector<ScreenRow> makeTable()
         screen("HedrPronounce1", 388, kQuiet, {toFrame1(kCoverRtn)}),
         screen("HedrPronounce2", 389, kQuiet),
         screen("Observation", 421, kSilence,
-            {go(kCoverRtn, "StartMenu2"), open(Act::WebMap, "maps_btn"), open(Act::ReportForm, "Observ_btn")}),
+            {go(kCoverRtn, "StartMenu2"), act::WebMap{"maps_btn"}, act::ReportForm{"Observ_btn"}}),
         screen("Activities", 439, kSilence,
             {go("Count", "Count"), go("Tracks", "Tracks"), go("Adopt", "Adopt"), go("Tovash", "Tovash"),
                 go(kCoverRtn, "StartMenu2"), go("Journal", "Journal"), go("Fun", "Fun")}),

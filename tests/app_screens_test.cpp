@@ -155,8 +155,9 @@ TEST(Screens, ScrolledListsSettleWithinTheirBounds)
     auto scrollOf = [](const std::string& screen, const std::string& list) {
         for (const ScreenRow& row : screenTable()) {
             for (const Attachment& a : row.attachments) {
-                if (row.label == screen && a.act == Act::Scroll && a.object == list) {
-                    return a.scroll;
+                const auto* s = std::get_if<act::Scroll>(&a);
+                if (row.label == screen && s != nullptr && s->content == list) {
+                    return s->use;
                 }
             }
         }

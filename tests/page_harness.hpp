@@ -60,8 +60,8 @@ inline std::vector<Route> choicesOn(App& app, const std::string& screen)
             continue;
         }
         for (const Attachment& a : row.attachments) {
-            if (a.act == Act::GoTo) {
-                routes.push_back({screen, std::string(a.object), std::string(a.target)});
+            if (const auto* go = std::get_if<act::GoTo>(&a)) {
+                routes.push_back({screen, std::string(go->button), std::string(go->target)});
             }
         }
     }
