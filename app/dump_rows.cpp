@@ -178,6 +178,31 @@ Value screenRow(const ScreenRow& r)
         {"stop_root", boolean(r.stopRoot)}, {"attachments", list(std::move(attachments))}});
 }
 
+// What a family's template wires on every row, whichever row it is: one row a family, named by its key.
+Family templates()
+{
+    std::vector<Value> pageTabs;
+    for (const PageTab& tab : kPageTabs) {
+        pageTabs.push_back(list({str(tab.button), str(tab.label)}));
+    }
+    std::vector<Value> areaTabs;
+    for (const AreaTab& tab : kAreaTabs) {
+        areaTabs.push_back(list({str(tab.button), str(tab.label)}));
+    }
+    std::vector<Value> areaTexts;
+    for (const AreaText& text : kAreaTexts) {
+        areaTexts.push_back(list({num(text.frame), str(text.label), str(text.content)}));
+    }
+    return {"templates",
+        {
+            row({{"family", str("species_pages")}, {"tabs", list(std::move(pageTabs))}, {"track_tab", str(kTrackTab)},
+                {"desc", str(kPageDesc)}}),
+            row({{"family", str("cultural_panels")}, {"list", str(kCulturalPanelList)}}),
+            row({{"family", str("area_pages")}, {"frames", num(kAreaFrames)}, {"photo_label", str(kAreaPhotoLabel)},
+                {"tabs", list(std::move(areaTabs))}, {"texts", list(std::move(areaTexts))}}),
+        }};
+}
+
 template <typename Row> Family familyOf(std::string_view name, std::span<const Row> rows, Value (*rowOf)(const Row&))
 {
     Family f{name, {}};
@@ -215,6 +240,7 @@ std::vector<Family> families()
     all.push_back(familyOf("area_pages", kAreaPageRows, areaPageRow));
     all.push_back(familyOf("pull_out_panels", kPullOutPanelRows, pullOutPanelRow));
     all.push_back(familyOf("text_scrollers", kTextScrollerRows, textScrollerRow));
+    all.push_back(templates());
     return all;
 }
 

@@ -20,19 +20,6 @@ constexpr AreaPageRow kAreaPages[] = {
     {"LLB2Pages_1358", Bounds{-300, -750}, Bounds{-300, -750}, Bounds{-300, -900}},
 };
 
-// Every page carries the labels and tab names of the first page made, whichever area it shows.
-struct Tab {
-    std::string_view button;
-    std::string_view label;
-};
-constexpr Tab kTabs[] = {
-    {"LLB1Desc", "LLB1Desc"},
-    {"LLB1Wildlife", "LLB1Wildlife"},
-    {"LLB1Habitat", "LLB1Habitat"},
-    {"LLB1Photo", "LLB1"},
-};
-constexpr int kFrames = 4;
-
 struct AreaScrollers {
     DragScroller scrollllb1a; // the description
     DragScroller scrollllb1; // the wildlife
@@ -40,16 +27,14 @@ struct AreaScrollers {
 };
 
 struct TextFrame {
-    int frame;
-    std::string_view label;
-    std::string_view content;
+    const AreaText& text;
     DragScroller AreaScrollers::*scroller;
     std::optional<Bounds> AreaPageRow::*bounds;
 };
 constexpr TextFrame kTextFrames[] = {
-    {2, "LLB1Desc", "LLB1DescDrag", &AreaScrollers::scrollllb1a, &AreaPageRow::desc},
-    {3, "LLB1Wildlife", "LLB1WildlifeDrag", &AreaScrollers::scrollllb1, &AreaPageRow::wildlife},
-    {4, "LLB1Habitat", "LLB1HabitatDrag", &AreaScrollers::scrollllb1Hab, &AreaPageRow::habitat},
+    {kAreaTexts[0], &AreaScrollers::scrollllb1a, &AreaPageRow::desc},
+    {kAreaTexts[1], &AreaScrollers::scrollllb1, &AreaPageRow::wildlife},
+    {kAreaTexts[2], &AreaScrollers::scrollllb1Hab, &AreaPageRow::habitat},
 };
 
 class AreaPage final : public ScrollHolder {
@@ -60,7 +45,7 @@ public:
     {
         clip.addFrameScript(1, [this] { showPhoto(); });
         for (const TextFrame& f : kTextFrames) {
-            clip.addFrameScript(f.frame, [this, &f] { showText(f); });
+            clip.addFrameScript(f.text.frame, [this, &f] { showText(f); });
         }
     }
 
@@ -70,7 +55,7 @@ private:
         clip_.stop();
         stopAllSounds(clip_);
         // The tabs stand on every frame as the same objects, so wiring them here serves all four frames.
-        for (const Tab& tab : kTabs) {
+        for (const AreaTab& tab : kAreaTabs) {
             if (auto* button = namedButton(clip_, tab.button)) {
                 button->addListener(
                     EventType::Click, {&tab, 0}, [this, &tab](const Event&) { clip_.gotoAndStop(tab.label); });
@@ -86,7 +71,7 @@ private:
             return;
         }
         stopAllSounds(clip_);
-        if (DisplayObject* content = namedChild(clip_, f.content)) {
+        if (DisplayObject* content = namedChild(clip_, f.text.content)) {
             (scrollers_.*f.scroller).setUp(clip_, *content, kEase, bounds->upper, bounds->lower);
         }
     }
@@ -99,16 +84,16 @@ private:
 ClassNeeds needsOf(const AreaPageRow& row)
 {
     ClassNeeds needs;
-    needs.minFrames = kFrames;
-    needs.labels.push_back({"LLB1", 1});
+    needs.minFrames = kAreaFrames;
+    needs.labels.push_back({std::string(kAreaPhotoLabel), 1});
     for (const TextFrame& f : kTextFrames) {
-        needs.labels.push_back({std::string(f.label), f.frame});
+        needs.labels.push_back({std::string(f.text.label), f.text.frame});
         if (row.*f.bounds) {
-            needs.objects.push_back({f.frame, std::string(f.content), kindBit(SymbolKind::Clip)});
+            needs.objects.push_back({f.text.frame, std::string(f.text.content), kindBit(SymbolKind::Clip)});
         }
     }
-    for (const Tab& tab : kTabs) {
-        for (int frame = 1; frame <= kFrames; ++frame) {
+    for (const AreaTab& tab : kAreaTabs) {
+        for (int frame = 1; frame <= kAreaFrames; ++frame) {
             needs.objects.push_back({frame, std::string(tab.button), kindBit(SymbolKind::Button)});
         }
     }

@@ -13,19 +13,10 @@ from content_draw import (BACK, BODY_TOP, BOTTOM_BAR_FILL, COLOURS, GenError, HE
 from content_panels import HOW_TO_MAP_Y, how_to_map_panel, riparian_panel
 from content_screens import ACTIVITIES, AREAS, OBSERVATION_LINKS, PRONUNCIATION, TEXT_SCREENS
 
-AREA_TEXTS = [  # frame, content instance, what it tells
-    (2, "LLB1DescDrag", "description"),
-    (3, "LLB1WildlifeDrag", "wildlife"),
-    (4, "LLB1HabitatDrag", "habitat"),
-]
-AREA_TABS = [  # button, caption, width, the page's own label it shows
-    ("LLB1Photo", "Photo", 84, "LLB1"),
-    ("LLB1Desc", "Description", 140, "LLB1Desc"),
-    ("LLB1Wildlife", "Wildlife", 100, "LLB1Wildlife"),
-    ("LLB1Habitat", "Habitat", 100, "LLB1Habitat"),
-]
+AREA_TOPICS = ["description", "wildlife", "habitat"]  # what the template's texts tell, in their order
+# The tabs' captions and widths, in their order on screen: the photo's, then those of the template's texts.
+AREA_TABS = [("Photo", 84), ("Description", 140), ("Wildlife", 100), ("Habitat", 100)]
 AREA_TAB_MARGIN, AREA_TAB_GAP = 12, 8  # the strip's margins and gaps, as in the other strips and bars
-AREA_LABELS = {label: i + 1 for i, (_, _, _, label) in enumerate(AREA_TABS)}
 TAB_Y, TAB_H, TAB_STRIP_H = 116, 46, 62
 
 SYLLABLES = {
@@ -161,7 +152,9 @@ def area_page(b, area, page_class):
     parts.append(place(area_photo(b, area), 20, window_top + 14, frames=1))
     if page_class not in m.rows.areas:
         raise GenError(f"the app has no area page row for '{page_class}'")
-    for (frame, instance, topic), bounds in zip(AREA_TEXTS, m.rows.areas[page_class]):
+    template = m.rows.area_template
+    texts = zip(template.texts, AREA_TOPICS, m.rows.areas[page_class])
+    for (frame, _, instance), topic, bounds in texts:
         if bounds:
             upper, lower = bounds
             top, bottom, y = window_top - upper, STAGE_H - lower - 8, upper
@@ -176,15 +169,19 @@ def area_page(b, area, page_class):
     parts.append(place(lib.box(STAGE_W, HEADER_H, colour)))
     parts.append(b.title_text(page_class, m.titles[area]))
     parts.append(place(lib.box(STAGE_W, TAB_STRIP_H, BOTTOM_BAR_FILL), 0, HEADER_H))
+    labels = {template.photo_label: 1} | {label: frame for frame, label, _ in template.texts}
+    button_to = {label: button for button, label in template.tabs}
     x, tabs = AREA_TAB_MARGIN, []
-    for button, caption, w, label in AREA_TABS:
-        tabs.append((button, f"BtnAreaTab_{slug(caption)}", caption, x, w, AREA_LABELS[label]))
+    for label, (caption, w) in zip([template.photo_label] + [label for _, label, _ in template.texts], AREA_TABS):
+        if label not in button_to:
+            raise GenError(f"no tab of the app's area pages shows '{label}'")
+        tabs.append((button_to[label], f"BtnAreaTab_{slug(caption)}", caption, x, w, labels[label]))
         x += w + AREA_TAB_GAP
     if x - AREA_TAB_GAP > STAGE_W - AREA_TAB_MARGIN:
         raise GenError("the area tabs run past the margin of the screen")
     parts += b.tab_strip(tabs, TAB_Y, TAB_H, window_top, colour)
     parts.append(hidden(place(b.back_button("MitigationMenu", "neutral"), BACK[0], BACK[1], "MitMenuRtn_btn")))
-    return lib.clip(page_class, parts, 4, dict(AREA_LABELS))
+    return lib.clip(page_class, parts, template.frames, labels)
 
 
 def area_photo(b, area):

@@ -12,8 +12,7 @@ import zlib
 from content_draw import (BACK, COLOURS, GenError, PAGE_FILL, STAGE_H, STAGE_W, TEXT_BAR, TEXT_DARK, TEXT_SOFT,
                           TEXT_TAB, WHITE, back_looks, darker, instance_of, layer, num, place, slug, text_width, tint)
 
-TAB_CAPTIONS = [("Coyote", "Overview"), ("CoyoteDesc", "Description"), ("CoyoteStatus", "Status"),
-                ("CoyoteTrack", "Tracks")]
+TAB_CAPTIONS = ["Overview", "Description", "Status", "Tracks"]  # in the order of the template's tabs
 TAB_BAR_TOP, TAB_BAR_H = 110, 66
 TAB_Y, TAB_H, TAB_GAP = 118, 44, 6
 HEAD = TAB_BAR_TOP + TAB_BAR_H  # everything above this stays put; contents slide under it
@@ -34,8 +33,6 @@ def check_row(row):
         problems.append("a page row needs a class")
     if row.frames not in (3, 4):
         problems.append("a page has 3 or 4 frames")
-    if row.return_button not in ("CarnivRtn_btn", "AmphibRtn_btn"):
-        problems.append("the return button is CarnivRtn_btn or AmphibRtn_btn")
     if row.desc[0] < row.desc[1]:
         problems.append("the description's upper bound lies below its lower bound")
     if row.status and row.status[2] < row.status[3]:
@@ -64,7 +61,8 @@ def species_page(b, group, label, common, row, panels=(), pullouts=()):
     desc_upper, desc_lower = row.desc
     desc = scrolled_text(b, f"{name}_Description", f"{common}: description", "Description", desc_upper, desc_lower,
                          key)
-    parts.append(place(desc, CONTENT_X, desc_upper, "CoyoteDescDrag", 2))
+    template = b.m.rows.page_template
+    parts.append(place(desc, CONTENT_X, desc_upper, template.desc, 2))
 
     if row.status:
         content, _, upper, lower = row.status
@@ -85,7 +83,8 @@ def species_page(b, group, label, common, row, panels=(), pullouts=()):
     parts.append(b.title_text(name, common))
     parts.append(place(lib.box(STAGE_W, TAB_BAR_H, tint(colour)), 0, TAB_BAR_TOP))
     x, tabs = 10, []
-    for i, ((tab, caption), tab_w) in enumerate(zip(TAB_CAPTIONS, tab_widths(frames))):
+    buttons = [button for button, _ in template.tabs] + [template.track_tab]
+    for i, ((tab, caption), tab_w) in enumerate(zip(zip(buttons, TAB_CAPTIONS), tab_widths(frames))):
         tabs.append((tab, f"BtnTab{frames}_{key}_{caption}", caption, x, tab_w, i + 1))
         x += tab_w + TAB_GAP
     parts += b.tab_strip(tabs, TAB_Y, TAB_H, HEAD, colour)
@@ -97,7 +96,7 @@ def species_page(b, group, label, common, row, panels=(), pullouts=()):
         x = BACK[0] + RETURN_W + 10
         parts.append(place(song_button(b, name, key, STAGE_W - 10 - x, BACK[3]), x, BACK[1], row.song))
 
-    labels = {"Coyote": 1, "CoyoteDesc": 2, "CoyoteStatus": 3}
+    labels = {label: i + 1 for i, (_, label) in enumerate(template.tabs)}
     if frames == 4:
         labels[row.track_label] = 4
     return lib.clip(name, parts, frames, labels)
@@ -105,7 +104,7 @@ def species_page(b, group, label, common, row, panels=(), pullouts=()):
 
 def tab_widths(frames):
     """Each tab as wide as its caption needs, the room left shared out evenly."""
-    need = [text_width(caption, TEXT_TAB, True) + 24 for _, caption in TAB_CAPTIONS[:frames]]
+    need = [text_width(caption, TEXT_TAB, True) + 24 for caption in TAB_CAPTIONS[:frames]]
     room = STAGE_W - 20 - TAB_GAP * (frames - 1) - sum(need)
     if room < 0:
         raise GenError(f"the {frames} tabs do not fit the width of the screen")
@@ -225,7 +224,7 @@ def song_button(b, name, key, w, h):
 
 
 def cultural_panel(b, panel, key, common, height, width=440):
-    """A CulturalPanel: a heading over the list of names `SalamCult`, seen through a window of the given height.
+    """A CulturalPanel: a heading over its list of names, seen through a window of the given height.
 
     The list stands at its upper bound and is tall enough that at its lower bound its last name is in the
     window, so dragging shows every name. Returns (symbol, height)."""
@@ -255,7 +254,7 @@ def cultural_panel(b, panel, key, common, height, width=440):
 
     clip = lib.clip(panel.panel_class, [
         place(lib.box(width, height, WHITE, 0, colour)),
-        place(names, 0, panel.upper, "SalamCult"),
+        place(names, 0, panel.upper, b.m.rows.panel_list),
         place(lib.box(width, head_h, colour)),
         place(title, 15, (head_h - title_h) / 2),
     ])

@@ -36,13 +36,21 @@ PullOutRow = namedtuple("PullOutRow", "open_button open_frame close_button retur
 # A text that scrolls itself: the content it drags and its bounds.
 TextRow = namedtuple("TextRow", "content upper lower")
 
+# What the species page template wires on every page: its tabs, (button, label) in the frames' order, the tracks
+# tab of a four-frame page and the description it scrolls.
+PageTemplate = namedtuple("PageTemplate", "tabs track_tab desc")
+# What the area page template wires on every page: its frame count, the photo's label, its tabs, (button, label),
+# and its texts, (frame, label, content) in the order of a row's bounds.
+AreaTemplate = namedtuple("AreaTemplate", "frames photo_label tabs texts")
+
 
 class Rows:
     """Every family of --dump-rows, keyed as the generator looks rows up.
 
     pages: species screen -> PageRow; panels: the PanelRows in the app's order; root_frames: the root's frame
     count; screens: the ScreenRows; labels: screen label -> frame; scrolled: root content -> (upper, lower);
-    start_menus, choices (the choice clips), areas, pull_outs, texts: class -> row."""
+    start_menus, choices (the choice clips), areas, pull_outs, texts: class -> row; page_template, panel_list (the
+    content every cultural panel scrolls) and area_template: what a family wires on each of its rows."""
 
     def __init__(self, dump, where):
         self.dump = dump
@@ -67,6 +75,12 @@ class Rows:
             "class", *PullOutRow._fields}, where)}
         self.texts = {r["class"]: TextRow(r["content"], r["upper"], r["lower"]) for r in _family(
             dump, "text_scrollers", {"class", "content", "upper", "lower", "stops_and_silences"}, where)}
+        templates = {r["family"]: r for r in dump["templates"]}
+        page, area = templates["species_pages"], templates["area_pages"]
+        self.page_template = PageTemplate(_pairs(page["tabs"]), page["track_tab"], page["desc"])
+        self.panel_list = templates["cultural_panels"]["list"]
+        self.area_template = AreaTemplate(area["frames"], area["photo_label"], _pairs(area["tabs"]),
+                                          [tuple(t) for t in area["texts"]])
 
     def screen(self, label):
         for s in self.screens:
@@ -96,7 +110,7 @@ def record(rows):
 
 
 def _key(row):
-    for k in ("class", "page_class", "panel_class", "label"):
+    for k in ("class", "page_class", "panel_class", "family", "label"):
         if isinstance(row, dict) and row.get(k) is not None:
             return row[k]
     return f"frame {row['frame']}" if isinstance(row, dict) and "frame" in row else json.dumps(row)

@@ -39,6 +39,7 @@ CASES = [
     ("area_pages", "class", "LFR3Pages_1370", lambda r: set_lower(r["desc"], r["desc"][1] + 50)),
     ("pull_out_panels", "class", "HowToMapObsSlider_1392", lambda r: r.update(open_frame=r["open_frame"] - 1)),
     ("text_scrollers", "class", "ClimateChangeTxt_mc_1307", lambda r: r.update(lower=r["lower"] + 100)),
+    ("templates", "family", "area_pages", lambda r: r["texts"][0].__setitem__(2, "DescriptionDrag")),
 ]
 
 

@@ -20,7 +20,7 @@ public:
         clip.addFrameScript(1, [this, &clip, &row] {
             clip.stop();
             stopAllSounds(clip);
-            if (DisplayObject* list = namedChild(clip, "SalamCult")) {
+            if (DisplayObject* list = namedChild(clip, kCulturalPanelList)) {
                 scroll2.setUp(clip, *list, kEase, kCulturalPanelUpper, row.lower);
             }
         });
@@ -36,7 +36,7 @@ ClassNeeds needsOf(const CulturalPanelRow& row)
         throw std::invalid_argument("cultural panel '" + std::string(row.panelClass) + "': " + std::string(problem));
     }
     ClassNeeds needs;
-    needs.objects.push_back({1, "SalamCult", kindBit(SymbolKind::Clip)});
+    needs.objects.push_back({1, std::string(kCulturalPanelList), kindBit(SymbolKind::Clip)});
     return needs;
 }
 

@@ -10,6 +10,8 @@ namespace fg {
 
 // The upper bound of every cultural panel's list.
 inline constexpr std::int32_t kCulturalPanelUpper = -250;
+// The list of names every panel scrolls.
+inline constexpr std::string_view kCulturalPanelList = "SalamCult";
 
 // One cultural panel: its class, the lower bound of its list of names (the upper bound is -250 on all) and the
 // species screen whose page it stands with. The page never names its panel: the screen is the content's to know.

@@ -3,24 +3,12 @@
 #include "common/family.hpp"
 #include "common/named_child.hpp"
 
-#include <array>
 #include <stdexcept>
 #include <string>
 
 namespace fg {
 
 namespace {
-
-// The three tabs every page has; four-frame pages add the tracks tab, whose frame the row names.
-struct Tab {
-    std::string_view button;
-    std::string_view label;
-};
-constexpr std::array<Tab, 3> kTabs = {{
-    {"Coyote", "Coyote"},
-    {"CoyoteDesc", "CoyoteDesc"},
-    {"CoyoteStatus", "CoyoteStatus"},
-}};
 
 class SpeciesPage final : public ScrollHolder {
 public:
@@ -34,7 +22,7 @@ public:
         });
         clip.addFrameScript(2, [this] {
             arrive();
-            if (DisplayObject* desc = namedChild(clip_, "CoyoteDescDrag")) {
+            if (DisplayObject* desc = namedChild(clip_, kPageDesc)) {
                 scrollers_.scroll2.setUp(clip_, *desc, kEase, row_.descUpper, row_.descLower);
             }
         });
@@ -69,7 +57,7 @@ private:
             wireReturn();
         }
         int tag = 1;
-        for (const Tab& tab : kTabs) {
+        for (const PageTab& tab : kPageTabs) {
             wireTab(tab.button, tab.label, tag++);
         }
         if (!returnFirst) {
@@ -110,12 +98,12 @@ ClassNeeds needsOf(const SpeciesPageRow& row)
     ClassNeeds needs;
     needs.minFrames = row.frames;
     for (int frame = 1; frame <= 3; ++frame) {
-        needs.labels.push_back({std::string(kTabs[frame - 1].label), frame});
+        needs.labels.push_back({std::string(kPageTabs[frame - 1].label), frame});
     }
     constexpr unsigned button = kindBit(SymbolKind::Button);
     constexpr unsigned clip = kindBit(SymbolKind::Clip);
     std::vector<std::string_view> onFrame1 = {row.returnButton};
-    for (const Tab& tab : kTabs) {
+    for (const PageTab& tab : kPageTabs) {
         onFrame1.push_back(tab.button);
     }
     if (row.frames == 4) {
@@ -126,7 +114,7 @@ ClassNeeds needsOf(const SpeciesPageRow& row)
     for (std::string_view name : onFrame1) {
         needs.objects.push_back({1, std::string(name), button});
     }
-    needs.objects.push_back({2, "CoyoteDescDrag", clip});
+    needs.objects.push_back({2, std::string(kPageDesc), clip});
     if (row.status.scrolls()) {
         needs.objects.push_back({3, std::string(row.status.content), row.status.button ? clip | button : clip});
     }

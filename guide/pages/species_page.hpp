@@ -4,6 +4,7 @@
 #include "common/screen.hpp"
 #include "platform/display/registry.hpp"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -87,6 +88,20 @@ inline constexpr std::string_view kCoyoteSong = "CoyoteSong_btn";
 // The tracks tab's button, and the frame it shows unless a row names another: the other tabs share their names
 // with their frames too.
 inline constexpr std::string_view kTrackTab = "CoyoteTrack";
+
+// The three tabs every page has, each with the frame label it shows, in the frames' order; four-frame pages add
+// the tracks tab, whose frame the row names.
+struct PageTab {
+    std::string_view button;
+    std::string_view label;
+};
+inline constexpr std::array<PageTab, 3> kPageTabs = {{
+    {"Coyote", "Coyote"},
+    {"CoyoteDesc", "CoyoteDesc"},
+    {"CoyoteStatus", "CoyoteStatus"},
+}};
+// The description every page scrolls on its frame 2.
+inline constexpr std::string_view kPageDesc = "CoyoteDescDrag";
 
 // The values that set one species page apart from the template.
 struct SpeciesPageRow {
