@@ -47,7 +47,7 @@ public:
         const auto h = static_cast<int>(stage_.height() * scale);
         target_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
         sdl_ = SDL_CreateSoftwareRenderer(target_);
-        renderer_ = std::make_unique<fg::SdlRenderer>(sdl_, library()->dir());
+        renderer_ = std::make_unique<fg::SdlRenderer>(sdl_);
         renderer_->setViewport(fg::Viewport::fit(stage_.width(), stage_.height(), w, h));
     }
     ~Scene()

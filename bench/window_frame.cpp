@@ -41,7 +41,7 @@ void BM_DrawBusyScreen(benchmark::State& state)
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, stage.width(), stage.height(), 32, SDL_PIXELFORMAT_RGB888);
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
     {
-        fg::SdlRenderer renderer(sdl, loaded.library->dir());
+        fg::SdlRenderer renderer(sdl);
         renderer.setViewport(fg::Viewport::fit(stage.width(), stage.height(), stage.width(), stage.height()));
         std::vector<fg::DrawItem> items;
         for (auto _ : state) {

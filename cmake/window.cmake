@@ -28,7 +28,11 @@ add_library(fg_sdl STATIC
   ${PROJECT_SOURCE_DIR}/platform/sdl/shape_cache.cpp
   ${PROJECT_SOURCE_DIR}/platform/sdl/text_painter.cpp
   ${PROJECT_SOURCE_DIR}/platform/sdl/viewport.cpp
-  ${PROJECT_SOURCE_DIR}/platform/sdl/window.cpp)
+  ${PROJECT_SOURCE_DIR}/platform/sdl/pixel_frame.cpp
+  ${PROJECT_SOURCE_DIR}/platform/sdl/window.cpp
+  ${PROJECT_SOURCE_DIR}/platform/sdl/window_app.cpp
+  ${PROJECT_SOURCE_DIR}/platform/sdl/window_loop.cpp
+  ${PROJECT_SOURCE_DIR}/platform/sdl/window_outputs.cpp)
 target_link_libraries(fg_sdl PUBLIC fg_headless fg_platform fg_text PkgConfig::FG_SDL ${CMAKE_DL_LIBS})
 target_include_directories(fg_sdl SYSTEM PUBLIC ${FG_SDL_HELPERS_INCLUDE_DIRS})
 

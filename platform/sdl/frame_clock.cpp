@@ -1,11 +1,19 @@
 #include "platform/sdl/frame_clock.hpp"
 
 #include <algorithm>
+#include <chrono>
 
 namespace fg {
 
 namespace {
 constexpr std::uint64_t kNsPerSecond = 1'000'000'000ULL;
+}
+
+std::uint64_t steadyNowNs()
+{
+    return static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count());
 }
 
 FrameClock::FrameClock(int fps, std::uint64_t startNs)

@@ -4,6 +4,9 @@
 
 namespace fg {
 
+// Nanoseconds on the steady clock, which the frame schedule and the frame timings read.
+std::uint64_t steadyNowNs();
+
 // A fixed-step schedule at the content's frame rate. Frame n is due at start + n / fps exactly,
 // so the rate never drifts; a stall longer than a few frames starts the schedule afresh rather
 // than racing to catch up.

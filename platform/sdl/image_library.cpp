@@ -9,8 +9,8 @@ const ImageLibrary* ImageLibrary::load(std::string& error)
     static const auto loaded = [] {
         std::pair<RuntimeLibrary, ImageLibrary> out{RuntimeLibrary("libSDL2_image-2.0.so.0"), {}};
         auto& [library, f] = out;
-        library.find(f.loadTextureRw, "IMG_LoadTexture_RW");
-        library.find(f.savePng, "IMG_SavePNG");
+        library.find(f.loadRw, "IMG_Load_RW");
+        library.find(f.savePngRw, "IMG_SavePNG_RW");
         return out;
     }();
     error = loaded.first.error();

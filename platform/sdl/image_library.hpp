@@ -10,8 +10,8 @@ namespace fg {
 // no pictures, and the library with its decoders takes a few milliseconds to load that the first
 // frame need not wait for.
 struct ImageLibrary {
-    decltype(&IMG_LoadTexture_RW) loadTextureRw = nullptr;
-    decltype(&IMG_SavePNG) savePng = nullptr;
+    decltype(&IMG_Load_RW) loadRw = nullptr;
+    decltype(&IMG_SavePNG_RW) savePngRw = nullptr;
 
     // The functions, loaded on the first call and kept for the rest of the run; null, with the
     // reason in `error`, when the library or one of them cannot be found.

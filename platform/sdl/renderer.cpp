@@ -10,22 +10,8 @@
 
 namespace fg {
 
-namespace {
-
-PixelRect intersect(const PixelRect& a, const PixelRect& b)
-{
-    const int l = std::max(a.x, b.x);
-    const int t = std::max(a.y, b.y);
-    const int r = std::min(a.x + a.w, b.x + b.w);
-    const int d = std::min(a.y + a.h, b.y + b.h);
-    return {l, t, std::max(0, r - l), std::max(0, d - t)};
-}
-
-} // namespace
-
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path contentDir)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
     : renderer_(renderer)
-    , contentDir_(std::move(contentDir))
     , texts_(renderer)
     , boxes_(renderer)
 {
@@ -69,16 +55,29 @@ const SdlRenderer::Texture& SdlRenderer::image(const Symbol& symbol)
         return it->second;
     }
     Texture t;
-    const std::string& path = symbol.image().path;
-    // The bytes read and checked at load, checked again here: nothing larger than the budgets is decoded.
-    const std::string& bytes = symbol.bytes;
-    std::string error = checkPicture(bytes);
+    // The bytes were checked at load; they are checked again here, and what they decode to is held
+    // to the same budgets, so that a picture whose header lies is refused rather than drawn.
+    std::string error = checkPicture(symbol.bytes);
+    SDL_Surface* picture = nullptr;
     if (const ImageLibrary* img = error.empty() ? ImageLibrary::load(error) : nullptr) {
-        t.texture = img->loadTextureRw(renderer_, SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-        error = t.texture == nullptr ? SDL_GetError() : "";
+        picture = img->loadRw(SDL_RWFromConstMem(symbol.bytes.data(), static_cast<int>(symbol.bytes.size())), 1);
+        error = picture == nullptr ? SDL_GetError() : "";
     }
+    if (picture != nullptr &&
+        (static_cast<std::uint32_t>(picture->w) > kMaxPictureSide ||
+            static_cast<std::uint32_t>(picture->h) > kMaxPictureSide ||
+            static_cast<std::uint64_t>(picture->w) * static_cast<std::uint64_t>(picture->h) > kMaxPicturePixels)) {
+        error = "decodes to " + std::to_string(picture->w) + " x " + std::to_string(picture->h) +
+            " pixels, more than its header said";
+    }
+    if (picture != nullptr && error.empty()) {
+        t.texture = SDL_CreateTextureFromSurface(renderer_, picture);
+        error = t.texture == nullptr ? SDL_GetError() : "";
+        t.opaque = picture->format->Amask == 0 && picture->format->palette == nullptr && !SDL_HasColorKey(picture);
+    }
+    SDL_FreeSurface(picture);
     if (t.texture == nullptr) {
-        reportError("cannot show image " + path + ": " + error);
+        reportError("cannot show image " + symbol.image().path + ": " + error);
     } else {
         SDL_QueryTexture(t.texture, nullptr, nullptr, &t.w, &t.h);
         SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
@@ -95,15 +94,19 @@ void SdlRenderer::fill(const PixelRect& r, Colour c)
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     const SDL_Rect rect{r.x, r.y, r.w, r.h};
     SDL_RenderFillRect(renderer_, &rect);
+    const PixelRect painted = intersect(r, clip_);
+    pixels_ += static_cast<std::uint64_t>(painted.w) * static_cast<std::uint64_t>(painted.h);
 }
 
 void SdlRenderer::copy(const Texture& t, const PixelRect& dst)
 {
-    if (t.texture == nullptr || !overlaps(dst, clipBounds_)) {
+    const PixelRect painted = intersect(dst, clip_);
+    if (t.texture == nullptr || painted.w <= 0 || painted.h <= 0) {
         return;
     }
     const SDL_Rect rect{dst.x, dst.y, dst.w, dst.h};
     SDL_RenderCopy(renderer_, t.texture, nullptr, &rect);
+    pixels_ += static_cast<std::uint64_t>(painted.w) * static_cast<std::uint64_t>(painted.h);
 }
 
 void SdlRenderer::setClip(const PixelRect& clip)
@@ -112,28 +115,20 @@ void SdlRenderer::setClip(const PixelRect& clip)
         return;
     }
     clip_ = clip;
-    clipBounds_ = intersect(clip, viewport_.stageArea());
-    const SDL_Rect rect{clipBounds_.x, clipBounds_.y, clipBounds_.w, clipBounds_.h};
+    const SDL_Rect rect{clip.x, clip.y, clip.w, clip.h};
     SDL_RenderSetClipRect(renderer_, &rect);
 }
 
-void SdlRenderer::drawShape(const DrawItem& item)
+void SdlRenderer::drawShape(const PixelItem& item)
 {
     const ShapeDef& s = item.symbol->shape();
     const double scale = viewport_.scale;
     if (s.corner > 0) {
-        const PixelRect dst{wholePixel(viewport_.toPixelX(item.x)), wholePixel(viewport_.toPixelY(item.y)),
-            std::max(1, wholePixel(s.width * scale)), std::max(1, wholePixel(s.height * scale))};
-        if (overlaps(dst, clipBounds_)) {
-            const double lineWidth = s.line.a > 0 && s.lineWidth > 0 ? std::max(1.0, s.lineWidth * scale) : 0.0;
-            boxes_.draw(dst, {s.corner * scale, lineWidth, s.fill, s.line}, clipBounds_);
-        }
+        const double lineWidth = s.line.a > 0 && s.lineWidth > 0 ? std::max(1.0, s.lineWidth * scale) : 0.0;
+        boxes_.draw(item.box, {s.corner * scale, lineWidth, s.fill, s.line}, clip_);
         return;
     }
-    const PixelRect r = viewport_.toPixels(Rect{item.x, item.y, s.width, s.height});
-    if (!overlaps(r, clipBounds_)) {
-        return;
-    }
+    const PixelRect& r = item.box;
     fill(r, s.fill);
     if (s.lineWidth > 0 && s.line.a > 0) {
         const int lw = std::min({std::max(1, wholePixel(s.lineWidth * scale)), (r.w + 1) / 2, (r.h + 1) / 2});
@@ -144,40 +139,53 @@ void SdlRenderer::drawShape(const DrawItem& item)
     }
 }
 
-void SdlRenderer::drawText(const DrawItem& item)
+void SdlRenderer::drawText(const PixelItem& item)
 {
-    texts_.draw(*item.symbol, item.x, item.y, clipBounds_, item.clip);
+    texts_.draw(*item.symbol, item.box.x, item.box.y, Rect{item.x, item.y, 0, 0}, clip_, item.area);
 }
 
-void SdlRenderer::drawImage(const DrawItem& item)
+void SdlRenderer::drawImage(const PixelItem& item)
 {
-    const ImageDef& s = item.symbol->image();
-    const Texture& t = image(*item.symbol);
-    // A box left at zero takes the picture's own size.
-    const double w = s.width > 0 ? s.width : t.w;
-    const double h = s.height > 0 ? s.height : t.h;
-    copy(t, viewport_.toPixels(Rect{item.x, item.y, w, h}));
+    copy(image(*item.symbol), item.box);
+}
+
+void SdlRenderer::place(const std::vector<DrawItem>& items, PixelFrame& out)
+{
+    placeFrame(
+        items, viewport_,
+        [this](const Symbol& symbol) {
+            const Texture& t = image(symbol);
+            return PictureInfo{t.w, t.h, t.opaque};
+        },
+        out);
 }
 
 void SdlRenderer::draw(const std::vector<DrawItem>& items, Colour background)
 {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    clip_ = {};
-    clipBounds_ = {};
+    place(items, frame_);
+    draw(frame_, background);
+}
+
+void SdlRenderer::draw(const PixelFrame& frame, Colour background)
+{
+    pixels_ = 0;
     texts_.startFrame();
+    boxes_.startFrame();
     const PixelRect stage = viewport_.stageArea();
-    // Only the bars beside the stage need clearing: the background covers the rest.
-    if (stage.x > 0 || stage.y > 0 || stage.w < viewport_.outputW || stage.h < viewport_.outputH) {
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-    }
+    const int outW = viewport_.outputW;
+    const int outH = viewport_.outputH;
+    clip_ = {};
+    setClip({0, 0, outW, outH});
     background.a = 255;
-    fill(stage, background);
-    for (const DrawItem& item : items) {
-        setClip(viewport_.toPixels(item.clip));
-        if (clipBounds_.w <= 0 || clipBounds_.h <= 0) {
-            continue;
-        }
+    // The bars beside the stage, where the window's shape is not the stage's, are the stage's own
+    // colour: the stage seems to run on to the window's edges.
+    fill({0, 0, outW, stage.y}, background);
+    fill({0, stage.y + stage.h, outW, outH - (stage.y + stage.h)}, background);
+    fill({0, stage.y, stage.x, stage.h}, background);
+    fill({stage.x + stage.w, stage.y, outW - (stage.x + stage.w), stage.h}, background);
+    fill(frame.background, background);
+    for (const PixelItem& item : frame.items) {
+        setClip(item.clip);
         switch (item.symbol->kind()) {
         case SymbolKind::Shape: drawShape(item); break;
         case SymbolKind::Text: drawText(item); break;
@@ -187,7 +195,7 @@ void SdlRenderer::draw(const std::vector<DrawItem>& items, Colour background)
     }
 }
 
-bool SdlRenderer::saveScreenshot(const std::string& path, std::string& error)
+bool SdlRenderer::screenshotPng(std::string& png, std::string& error)
 {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) {
@@ -201,13 +209,42 @@ bool SdlRenderer::saveScreenshot(const std::string& path, std::string& error)
         error = SDL_GetError();
         return false;
     }
+    // The PNG is made in memory, so that the file can be written whole and every write checked.
+    SDL_RWops* out = SDL_AllocRW();
+    if (out == nullptr) {
+        error = SDL_GetError();
+        SDL_FreeSurface(shot);
+        return false;
+    }
+    png.clear();
+    out->hidden.unknown.data1 = &png;
+    out->write = [](SDL_RWops* rw, const void* data, size_t size, size_t n) -> size_t {
+        static_cast<std::string*>(rw->hidden.unknown.data1)->append(static_cast<const char*>(data), size * n);
+        return n;
+    };
+    out->size = [](SDL_RWops* rw) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(rw->hidden.unknown.data1)->size());
+    };
+    // Only where it stands can be asked: the file is written straight through.
+    out->seek = [](SDL_RWops* rw, Sint64 offset, int whence) -> Sint64 {
+        const auto at = static_cast<Sint64>(static_cast<std::string*>(rw->hidden.unknown.data1)->size());
+        return whence == RW_SEEK_END || (whence == RW_SEEK_CUR && offset == 0) ||
+                (whence == RW_SEEK_SET && offset == at)
+            ? at
+            : -1;
+    };
+    out->close = [](SDL_RWops* rw) {
+        SDL_FreeRW(rw);
+        return 0;
+    };
     const ImageLibrary* img = ImageLibrary::load(error);
     const bool ok = img != nullptr &&
         SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0 &&
-        img->savePng(shot, path.c_str()) == 0;
+        img->savePngRw(shot, out, 0) == 0;
     if (!ok && img != nullptr) {
         error = SDL_GetError();
     }
+    SDL_FreeRW(out);
     SDL_FreeSurface(shot);
     return ok;
 }

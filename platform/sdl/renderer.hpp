@@ -2,13 +2,13 @@
 
 #include "platform/content/symbol.hpp"
 #include "platform/sdl/draw_list.hpp"
+#include "platform/sdl/pixel_frame.hpp"
 #include "platform/sdl/shape_cache.hpp"
 #include "platform/sdl/text_painter.hpp"
 #include "platform/sdl/viewport.hpp"
 
 #include <SDL.h>
 
-#include <filesystem>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -20,7 +20,7 @@ namespace fg {
 // by glyph from an atlas, and rounded shapes from small pieces that boxes of one look share.
 class SdlRenderer {
 public:
-    SdlRenderer(SDL_Renderer* renderer, std::filesystem::path contentDir);
+    explicit SdlRenderer(SDL_Renderer* renderer);
     ~SdlRenderer();
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -29,9 +29,15 @@ public:
     void setViewport(const Viewport& viewport);
     [[nodiscard]] const Viewport& viewport() const { return viewport_; }
 
+    // Places a draw list on the window's pixels; frames that place alike paint alike.
+    void place(const std::vector<DrawItem>& items, PixelFrame& out);
+    // Paints a placed frame; the bars beside the stage take the background's colour.
+    void draw(const PixelFrame& frame, Colour background);
     void draw(const std::vector<DrawItem>& items, Colour background);
-    // Saves what was drawn last, before it is presented, as a PNG file.
-    bool saveScreenshot(const std::string& path, std::string& error);
+    // The pixels the last draw filled and copied, bars and glyphs included.
+    [[nodiscard]] std::uint64_t pixelsDrawn() const { return pixels_ + texts_.pixels() + boxes_.pixels(); }
+    // What was drawn last, before it is presented, as the bytes of a PNG file.
+    bool screenshotPng(std::string& png, std::string& error);
     // Forgets every texture, after the renderer has lost them.
     void dropTextures();
     // With recording on, the lines of text that the last draw showed.
@@ -44,22 +50,23 @@ private:
     struct Texture {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
+        bool opaque = false; // no alpha in its pixels
     };
 
     const Texture& image(const Symbol& symbol);
-    void drawShape(const DrawItem& item);
-    void drawText(const DrawItem& item);
-    void drawImage(const DrawItem& item);
+    void drawShape(const PixelItem& item);
+    void drawText(const PixelItem& item);
+    void drawImage(const PixelItem& item);
     void fill(const PixelRect& r, Colour c);
     void copy(const Texture& t, const PixelRect& dst);
     void setClip(const PixelRect& clip);
     static void release(std::unordered_map<const Symbol*, Texture>& cache);
 
     SDL_Renderer* renderer_;
-    std::filesystem::path contentDir_;
     Viewport viewport_;
     PixelRect clip_;
-    PixelRect clipBounds_; // clip_ cut to the stage area, for culling
+    PixelFrame frame_; // the frame being drawn by draw(items), kept to spare allocations
+    std::uint64_t pixels_ = 0;
     TextPainter texts_;
     std::unordered_map<const Symbol*, Texture> images_;
     RoundedBoxes boxes_;

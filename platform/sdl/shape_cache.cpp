@@ -202,6 +202,7 @@ void RoundedBoxes::draw(const PixelRect& box, RoundedBoxLook look, const PixelRe
             SDL_SetRenderDrawBlendMode(renderer_, look.fill.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(renderer_, look.fill.r, look.fill.g, look.fill.b, look.fill.a);
             SDL_RenderFillRect(renderer_, &middle);
+            pixels_ += static_cast<std::uint64_t>(middle.w) * static_cast<std::uint64_t>(middle.h);
         }
     }
     SDL_Texture* texture = nullptr;
@@ -219,6 +220,7 @@ void RoundedBoxes::draw(const PixelRect& box, RoundedBoxLook look, const PixelRe
             const SDL_Rect src{x.src, y.src, x.len, y.len};
             const SDL_Rect dst{x.dst, y.dst, x.len, y.len};
             SDL_RenderCopy(renderer_, texture, &src, &dst);
+            pixels_ += static_cast<std::uint64_t>(x.len) * static_cast<std::uint64_t>(y.len);
         }
     }
 }

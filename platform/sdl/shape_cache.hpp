@@ -52,6 +52,9 @@ public:
     // Forgets every texture: after a change of scale, or when the renderer has lost them.
     void clear();
     [[nodiscard]] std::size_t bytes() const { return bytes_; }
+    // The pixels filled and copied since the last startFrame().
+    void startFrame() { pixels_ = 0; }
+    [[nodiscard]] std::uint64_t pixels() const { return pixels_; }
     [[nodiscard]] std::size_t textures() const { return pieces_.size(); }
 
 private:
@@ -78,6 +81,7 @@ private:
     std::unordered_map<Key, SDL_Texture*, KeyHash> pieces_;
     std::vector<Span> xs_, ys_; // the spans of the box being drawn, kept to spare allocations
     std::size_t bytes_ = 0;
+    std::uint64_t pixels_ = 0;
 };
 
 } // namespace fg

@@ -56,7 +56,7 @@ const TextLayout& TextPainter::layout(const Symbol& text)
     return it->second;
 }
 
-void TextPainter::draw(const Symbol& text, double x, double y, const PixelRect& clip, const Rect& area)
+void TextPainter::draw(const Symbol& text, int px, int py, const Rect& at, const PixelRect& clip, const Rect& area)
 {
     if (!fonts_.ok()) {
         return;
@@ -67,8 +67,9 @@ void TextPainter::draw(const Symbol& text, double x, double y, const PixelRect& 
         return;
     }
     const double scale = viewport_.scale;
-    const double left = viewport_.toPixelX(x);
-    const double top = viewport_.toPixelY(y);
+    const double x = at.x;
+    const double y = at.y;
+    const double top = py;
     const double lineH = l.lineHeight * scale;
     const auto size64 = static_cast<std::int32_t>(std::lround(l.size * scale * 64));
     // Only the lines within the clip are drawn; accents and descenders may reach half a line out.
@@ -80,7 +81,7 @@ void TextPainter::draw(const Symbol& text, double x, double y, const PixelRect& 
     }
     for (int i = first; i <= last; ++i) {
         const LaidLine& line = l.lines[static_cast<std::size_t>(i)];
-        const int baseline = wholePixel(top + (l.ascent + i * l.lineHeight) * scale);
+        const int baseline = py + wholePixel((l.ascent + i * l.lineHeight) * scale);
         const Rect onStage{x + line.left, y + i * l.lineHeight, line.width, l.lineHeight};
         const bool listed = recording_ && !onStage.intersect(area).empty();
         PixelRect ink;
@@ -91,7 +92,7 @@ void TextPainter::draw(const Symbol& text, double x, double y, const PixelRect& 
                 continue;
             }
             const SDL_Rect dst{
-                wholePixel(left + g.x * scale) + glyph->left, baseline - glyph->top, glyph->src.w, glyph->src.h};
+                px + wholePixel(g.x * scale) + glyph->left, baseline - glyph->top, glyph->src.w, glyph->src.h};
             if (listed) {
                 ink = unite(ink, dst);
             }
@@ -100,6 +101,9 @@ void TextPainter::draw(const Symbol& text, double x, double y, const PixelRect& 
             }
             // Asked after the glyph: making it may have moved the atlas to a larger texture.
             SDL_RenderCopy(renderer_, atlas_.texture(), &glyph->src, &dst);
+            const int w = std::min(dst.x + dst.w, clip.x + clip.w) - std::max(dst.x, clip.x);
+            const int h = std::min(dst.y + dst.h, clip.y + clip.h) - std::max(dst.y, clip.y);
+            pixels_ += static_cast<std::uint64_t>(w) * static_cast<std::uint64_t>(h);
         }
         if (listed) {
             drawn_.push_back({&text, line.begin, line.end, ink});

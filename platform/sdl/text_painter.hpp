@@ -30,14 +30,21 @@ public:
 
     // A new scale draws every glyph at a new size: the atlas starts afresh.
     void setViewport(const Viewport& viewport);
-    // Draws a text with its box's top-left corner at a stage point, within a clip of the window
-    // (`clip`, in pixels) that is `area` on the stage; lines are listed by whether they meet `area`.
-    void draw(const Symbol& text, double x, double y, const PixelRect& clip, const Rect& area);
+    // Draws a text with its box's top-left corner at a window pixel (px, py), which stands for the
+    // stage point `at`, within a clip of the window (`clip`, in pixels) that is `area` on the stage;
+    // lines are listed by whether they meet `area`.
+    void draw(const Symbol& text, int px, int py, const Rect& at, const PixelRect& clip, const Rect& area);
     void dropTextures() { atlas_.dropTexture(); }
 
     // Lists the lines drawn since the last startFrame(), for tests that compare window sizes.
     void record(bool on) { recording_ = on; }
-    void startFrame() { drawn_.clear(); }
+    void startFrame()
+    {
+        drawn_.clear();
+        pixels_ = 0;
+    }
+    // The pixels that glyphs were copied to since the last startFrame().
+    [[nodiscard]] std::uint64_t pixels() const { return pixels_; }
     [[nodiscard]] const std::vector<DrawnLine>& drawn() const { return drawn_; }
     // Bytes held for text: the atlas's texture and the layouts kept.
     [[nodiscard]] std::size_t bytes() const { return atlas_.bytes() + layoutBytes_; }
@@ -54,6 +61,7 @@ private:
     std::size_t layoutBytes_ = 0;
     bool recording_ = false;
     std::vector<DrawnLine> drawn_;
+    std::uint64_t pixels_ = 0;
 };
 
 } // namespace fg

@@ -18,6 +18,16 @@ inline int wholePixel(double v)
     return static_cast<int>(std::lround(v));
 }
 
+// The pixels two rectangles share; empty (w or h 0) where they do not meet.
+inline PixelRect intersect(const PixelRect& a, const PixelRect& b)
+{
+    const int l = a.x > b.x ? a.x : b.x;
+    const int t = a.y > b.y ? a.y : b.y;
+    const int r = a.x + a.w < b.x + b.w ? a.x + a.w : b.x + b.w;
+    const int d = a.y + a.h < b.y + b.h ? a.y + a.h : b.y + b.h;
+    return {l, t, r > l ? r - l : 0, d > t ? d - t : 0};
+}
+
 inline bool overlaps(const PixelRect& a, const PixelRect& b)
 {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;

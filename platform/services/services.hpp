@@ -33,6 +33,8 @@ public:
     // Reports the openers that have ended, without waiting for the others; the window calls it every
     // frame. Returns how many ended.
     int poll();
+    // True while an opener has not ended.
+    [[nodiscard]] bool running() const { return !children_.empty(); }
 
 private:
     struct Child {

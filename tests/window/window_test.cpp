@@ -136,17 +136,29 @@ TEST_F(WindowTest, ScriptRunsTheDriverInTheLiveWindow)
 
 TEST_F(WindowTest, AFailedCommandEndsWithCodeOneAndStillSavesTheScreen)
 {
-    AppOptions o;
-    o.args = {"--content", fixture("basic")};
-    o.script = "click no_such_thing\nscreen\n";
-    o.screenshot = dir_.file("shot.png").string();
-    const AppRun run = runApp(o, dir_);
-    EXPECT_EQ(run.code, 1) << run.err;
-    EXPECT_NE(run.out.find("error: "), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("screen - 1"), std::string::npos) << "the commands after the failure still run: " << run.out;
-    const Screenshot shot(o.screenshot, kStageW, kStageH);
-    ASSERT_TRUE(shot.ok()) << shot.error();
-    EXPECT_TRUE(near(shot.at(10, 790), kBackground));
+    const std::string badNumbers = " needs two whole numbers from 1 to 16384\n";
+    struct Case {
+        const char* script;
+        std::string answers; // the commands after a failure still run
+    };
+    const Case cases[] = {
+        {"click no_such_thing\nscreen\n", "error: no object 'no_such_thing' on frame 1\nscreen - 1\n"},
+        {"window 0 100\nwindow-click 10\nwindow 100 100 7\nscreen\n",
+            "error: window" + badNumbers + "error: window-click" + badNumbers + "error: window" + badNumbers +
+                "screen - 1\n"},
+    };
+    for (const Case& c : cases) {
+        AppOptions o;
+        o.args = {"--content", fixture("basic")};
+        o.script = c.script;
+        o.screenshot = dir_.file("shot.png").string();
+        const AppRun run = runApp(o, dir_);
+        EXPECT_EQ(run.code, 1) << run.err;
+        EXPECT_EQ(run.out, c.answers);
+        const Screenshot shot(o.screenshot, kStageW, kStageH);
+        ASSERT_TRUE(shot.ok()) << shot.error();
+        EXPECT_TRUE(near(shot.at(10, 790), kBackground));
+    }
 }
 
 TEST_F(WindowTest, ScreenshotFillsTheWindowWithTheStageScaledToFit)
@@ -157,6 +169,91 @@ TEST_F(WindowTest, ScreenshotFillsTheWindowWithTheStageScaledToFit)
     EXPECT_NEAR(static_cast<double>(shot.width()) / shot.height(), 480.0 / 800.0, 0.01);
     EXPECT_TRUE(near(shot.pixel(0, shot.height() / 2), kBackground));
     EXPECT_TRUE(near(shot.pixel(shot.width() - 1, shot.height() - 1), kBackground));
+}
+
+// A window resized (as a person drags its edge; Xvfb has no window manager, so the script asks) draws
+// the stage at its new size, with bars of the stage's colour, and takes clicks at its new pixels.
+TEST_F(WindowTest, AResizedWindowDrawsAndTakesClicksAtItsNewSize)
+{
+    struct Case {
+        int w, h;
+        int offsetX, offsetY; // where the stage, at scale 1, sits in the window
+        int barX, barY; // a pixel of a bar beside the stage
+    };
+    const Case cases[] = {
+        {1000, 800, 260, 0, 5, 400},
+        {480, 1200, 0, 200, 240, 5},
+    };
+    for (const Case& c : cases) {
+        const std::string size = "window " + std::to_string(c.w) + " " + std::to_string(c.h) + "\n";
+        // The start screen's button to the field guide, pos 40 200 400 68, clicked at its centre.
+        AppOptions o;
+        o.args = {"--content", FG_CONTENT_DIR};
+        o.script = size + "window-click " + std::to_string(240 + c.offsetX) + " " + std::to_string(234 + c.offsetY) +
+            "\nscreen\n";
+        o.env = {{"SDL_AUDIODRIVER", "dummy"}};
+        o.screenshot = dir_.file("guide.png").string();
+        AppRun run = runApp(o, dir_);
+        EXPECT_EQ(run.code, 0) << run.err;
+        EXPECT_EQ(run.out, "ok\nok\nscreen FieldGuideMenu 9\n") << size;
+
+        // The basic fixture's button, clicked at stage 240 240, shows the look of the pointer over it.
+        o.args = {"--content", fixture("basic")};
+        o.script =
+            size + "window-click " + std::to_string(240 + c.offsetX) + " " + std::to_string(240 + c.offsetY) + "\n";
+        o.screenshot = dir_.file("basic.png").string();
+        run = runApp(o, dir_);
+        EXPECT_EQ(run.code, 0) << run.err;
+        const Screenshot shot(o.screenshot, kStageW, kStageH);
+        ASSERT_TRUE(shot.ok()) << shot.error();
+        EXPECT_EQ(shot.width(), c.w);
+        EXPECT_EQ(shot.height(), c.h);
+        const Colour button = shot.at(160, 218);
+        EXPECT_TRUE(near(button, kButtonOver)) << size << "the button shows " << describe(button);
+        const Colour bar = shot.pixel(c.barX, c.barY);
+        EXPECT_TRUE(near(bar, kBackground)) << size << "the bar is " << describe(bar);
+    }
+}
+
+// Output files are written whole or not at all: a folder that is not there, or a disk that fills
+// (a file size limit stands in for it), ends the run with one line naming the file, and leaves
+// neither the file nor a part of it behind.
+TEST_F(WindowTest, AnOutputThatCannotBeWrittenEndsTheRunWithOneLineAndLeavesNoFile)
+{
+    struct Case {
+        const char* what;
+        std::string screenshot;
+        std::string textBoxes;
+        bool full;
+        std::string named;
+    };
+    const std::string shot = dir_.file("shot.png").string();
+    const std::string boxes = dir_.file("boxes.txt").string();
+    const std::string missing = dir_.file("no/such/folder/shot.png").string();
+    const Case cases[] = {
+        {"a screenshot in a missing folder", missing, "", false, missing},
+        {"a screenshot on a full disk", shot, "", true, shot},
+        {"text boxes in a missing folder", shot, dir_.file("none/boxes.txt").string(), false,
+            dir_.file("none/boxes.txt").string()},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(shot);
+        BinaryOptions b;
+        b.argv = {"/bin/sh", "-c", c.full ? "trap '' XFSZ; ulimit -f 4; exec \"$0\" \"$@\"" : "exec \"$0\" \"$@\"",
+            FG_FIELDGUIDE, "--content", fixture("basic"), "--screenshot", c.screenshot};
+        if (!c.textBoxes.empty()) {
+            b.argv.insert(b.argv.end(), {"--text-boxes", c.textBoxes});
+        }
+        b.env = {{"SDL_AUDIODRIVER", "dummy"}};
+        const BinaryRun run = runBinary(b);
+        EXPECT_EQ(run.code, 1) << c.what << ": " << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << c.what << ": " << run.err;
+        EXPECT_NE(run.err.find(c.named), std::string::npos) << c.what << ": " << run.err;
+        for (const auto& entry : std::filesystem::directory_iterator(dir_.file(""))) {
+            EXPECT_NE(entry.path().extension(), ".partial") << c.what << ": " << entry.path();
+        }
+        EXPECT_FALSE(std::filesystem::exists(c.full ? shot : c.named)) << c.what;
+    }
 }
 
 TEST(WindowStart, WithoutADisplayItSaysSoInOneLineAndEndsWithOne)
@@ -262,8 +359,9 @@ TEST_F(WindowTest, FrameStatsPrintOneLineOnceTheScriptHasRun)
         EXPECT_EQ(run.code, 0) << run.err;
         ASSERT_EQ(run.out.rfind(c.answers, 0), 0U) << run.out;
         const std::string stats = run.out.substr(std::string(c.answers).size());
-        EXPECT_TRUE(std::regex_match(
-            stats, std::regex(R"(frames [1-9][0-9]*, median [0-9.]+ ms, p99 [0-9.]+ ms, worst [0-9.]+ ms\n)")))
+        EXPECT_TRUE(std::regex_match(stats,
+            std::regex(
+                R"(frames [1-9][0-9]*, median [0-9.]+ ms, p99 [0-9.]+ ms, worst [0-9.]+ ms, painted mean [0-9.]+, worst [0-9.]+ windows\n)")))
             << stats;
     }
 }

@@ -1,0 +1,164 @@
+#include "platform/sdl/pixel_frame.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace fg {
+
+namespace {
+
+// A few of the largest opaque areas are enough: a screen is covered by a panel or two, a bar and
+// the boxes of a list, and each graphic is held against every one of them.
+constexpr std::size_t kMaxCovers = 16;
+
+bool empty(const PixelRect& r)
+{
+    return r.w <= 0 || r.h <= 0;
+}
+
+long long area(const PixelRect& r)
+{
+    return static_cast<long long>(r.w) * r.h;
+}
+
+bool contains(const PixelRect& outer, const PixelRect& inner)
+{
+    return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.w >= inner.x + inner.w &&
+        outer.y + outer.h >= inner.y + inner.h;
+}
+
+// The opaque areas painted so far, from the top down.
+class Covers {
+public:
+    explicit Covers(std::vector<PixelRect>& covers)
+        : covers_(covers)
+    {
+        covers_.clear();
+    }
+
+    // What is left of a visible area once everything that covers it wholly, or across a whole side,
+    // is taken away; empty when nothing of it shows.
+    [[nodiscard]] PixelRect uncovered(PixelRect v) const
+    {
+        for (const PixelRect& c : covers_) {
+            if (empty(v) || contains(c, v)) {
+                return {};
+            }
+            const int r = v.x + v.w;
+            const int b = v.y + v.h;
+            if (c.x <= v.x && c.x + c.w >= r) {
+                if (c.y <= v.y && c.y + c.h > v.y) {
+                    v = {v.x, c.y + c.h, v.w, b - (c.y + c.h)};
+                } else if (c.y + c.h >= b && c.y < b) {
+                    v.h = c.y - v.y;
+                }
+            } else if (c.y <= v.y && c.y + c.h >= b) {
+                if (c.x <= v.x && c.x + c.w > v.x) {
+                    v = {c.x + c.w, v.y, r - (c.x + c.w), v.h};
+                } else if (c.x + c.w >= r && c.x < r) {
+                    v.w = c.x - v.x;
+                }
+            }
+        }
+        return empty(v) ? PixelRect{} : v;
+    }
+
+    void add(const PixelRect& c)
+    {
+        if (empty(c)) {
+            return;
+        }
+        if (covers_.size() < kMaxCovers) {
+            covers_.push_back(c);
+            return;
+        }
+        auto smallest = std::min_element(
+            covers_.begin(), covers_.end(), [](const PixelRect& a, const PixelRect& b) { return area(a) < area(b); });
+        if (area(*smallest) < area(c)) {
+            *smallest = c;
+        }
+    }
+
+private:
+    std::vector<PixelRect>& covers_;
+};
+
+// True for a shape that paints nothing at all.
+bool blank(const ShapeDef& s)
+{
+    return s.fill.a == 0 && (s.lineWidth <= 0 || s.line.a == 0);
+}
+
+PixelRect boxOf(const DrawItem& item, const Viewport& v, const PictureLookup& pictures, bool& opaquePicture)
+{
+    switch (item.symbol->kind()) {
+    case SymbolKind::Shape: {
+        const ShapeDef& s = item.symbol->shape();
+        if (s.corner > 0) {
+            return {wholePixel(v.toPixelX(item.x)), wholePixel(v.toPixelY(item.y)),
+                std::max(1, wholePixel(s.width * v.scale)), std::max(1, wholePixel(s.height * v.scale))};
+        }
+        return v.toPixels(Rect{item.x, item.y, s.width, s.height});
+    }
+    case SymbolKind::Image: {
+        const ImageDef& s = item.symbol->image();
+        const PictureInfo p = pictures(*item.symbol);
+        opaquePicture = p.opaque;
+        // A box left at zero takes the picture's own size.
+        return v.toPixels(Rect{item.x, item.y, s.width > 0 ? s.width : p.w, s.height > 0 ? s.height : p.h});
+    }
+    default: return {wholePixel(v.toPixelX(item.x)), wholePixel(v.toPixelY(item.y)), 0, 0};
+    }
+}
+
+} // namespace
+
+PixelRect opaquePart(const Symbol& symbol, const PixelRect& box, double scale, bool opaquePicture)
+{
+    if (symbol.kind() == SymbolKind::Image) {
+        return opaquePicture ? box : PixelRect{};
+    }
+    if (symbol.kind() != SymbolKind::Shape || symbol.shape().fill.a != 255) {
+        return {};
+    }
+    // An outline is painted over the fill, so whatever its own alpha the box stays opaque; a
+    // rounded one is opaque everywhere but in the rows of its corners.
+    const ShapeDef& s = symbol.shape();
+    if (s.corner <= 0) {
+        return box;
+    }
+    const int r = static_cast<int>(std::ceil(std::min({s.corner * scale, box.w / 2.0, box.h / 2.0})));
+    return {box.x, box.y + r, box.w, box.h - 2 * r};
+}
+
+void placeFrame(
+    const std::vector<DrawItem>& items, const Viewport& viewport, const PictureLookup& pictures, PixelFrame& out)
+{
+    out.items.clear();
+    Covers covers(out.covers);
+    const PixelRect stage = viewport.stageArea();
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        const DrawItem& item = *it;
+        if (item.symbol->kind() == SymbolKind::Shape && blank(item.symbol->shape())) {
+            continue;
+        }
+        const PixelRect clip = intersect(viewport.toPixels(item.clip), stage);
+        if (empty(clip)) {
+            continue;
+        }
+        bool opaquePicture = false;
+        const PixelRect box = boxOf(item, viewport, pictures, opaquePicture);
+        // A text's ink is only known as it is drawn: its whole clip stands for it.
+        const bool text = item.symbol->kind() == SymbolKind::Text;
+        const PixelRect shown = covers.uncovered(text ? clip : intersect(box, clip));
+        if (empty(shown)) {
+            continue;
+        }
+        out.items.push_back({item.symbol, box, shown, item.x, item.y, item.clip});
+        covers.add(intersect(opaquePart(*item.symbol, box, viewport.scale, opaquePicture), clip));
+    }
+    std::reverse(out.items.begin(), out.items.end());
+    out.background = covers.uncovered(stage);
+}
+
+} // namespace fg

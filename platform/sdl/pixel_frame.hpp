@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/content/symbol.hpp"
+#include "platform/sdl/draw_list.hpp"
+#include "platform/sdl/viewport.hpp"
+
+#include <functional>
+#include <vector>
+
+namespace fg {
+
+// One graphic as the window paints it, placed in whole device pixels. Two frames whose items
+// compare equal paint the same pixels, however their stage positions differ below a pixel.
+struct PixelItem {
+    const Symbol* symbol = nullptr;
+    PixelRect box; // a shape's or a picture's pixels; for a text, its top-left corner (w and h 0)
+    PixelRect clip; // what it may paint: its masks and the stage, less what opaque graphics above it cover
+    // Where it stands on the stage and its masked area there, for the list of the text lines drawn.
+    double x = 0, y = 0;
+    Rect area;
+
+    friend bool operator==(const PixelItem& a, const PixelItem& b)
+    {
+        return a.symbol == b.symbol && a.box == b.box && a.clip == b.clip;
+    }
+};
+
+// A whole frame in device pixels: the part of the stage left for the background to fill, and the
+// graphics that show, back to front. Graphics that lie wholly under opaque ones are left out.
+struct PixelFrame {
+    PixelRect background;
+    std::vector<PixelItem> items;
+    std::vector<PixelRect> covers; // the opaque areas met while placing, kept to spare allocations
+
+    friend bool operator==(const PixelFrame& a, const PixelFrame& b)
+    {
+        return a.background == b.background && a.items == b.items;
+    }
+};
+
+// A picture's size in its file's pixels, and whether every one of its pixels is opaque.
+struct PictureInfo {
+    int w = 0, h = 0;
+    bool opaque = false;
+};
+using PictureLookup = std::function<PictureInfo(const Symbol&)>;
+
+// Places a draw list on the viewport's pixels. The list is refilled in place.
+void placeFrame(
+    const std::vector<DrawItem>& items, const Viewport& viewport, const PictureLookup& pictures, PixelFrame& out);
+
+// The pixels of an opaque graphic that it paints wholly opaque (empty when none are known to be).
+PixelRect opaquePart(const Symbol& symbol, const PixelRect& box, double scale, bool opaquePicture);
+
+} // namespace fg
