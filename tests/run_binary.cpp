@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -132,6 +133,27 @@ bool collect(Fd& out, Fd& err, std::string& outText, std::string& errText, std::
     return true;
 }
 
+// Starts the program with the standard streams `streams` sets up and the descriptors it is handed; returns 0 or
+// the error number.
+int spawn(const BinaryOptions& options, const std::function<void(posix_spawn_file_actions_t&)>& streams, pid_t& pid)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    streams(actions);
+    for (const auto& [ours, theirs] : options.handOver) {
+        posix_spawn_file_actions_adddup2(&actions, ours, theirs);
+    }
+    std::vector<std::string> args = options.argv;
+    std::vector<std::string> env = environment(options);
+    const std::vector<char*> argv = pointers(args);
+    const std::vector<char*> envp = pointers(env);
+    const bool onPath = options.argv[0].find('/') == std::string::npos;
+    const int spawned =
+        (onPath ? posix_spawnp : posix_spawn)(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    return spawned;
+}
+
 } // namespace
 
 BinaryRun runBinary(const BinaryOptions& options)
@@ -161,23 +183,20 @@ BinaryRun runBinary(const BinaryOptions& options)
     Fd errRead(errPipe[0]);
     Fd errWrite(errPipe[1]);
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in.get(), STDIN_FILENO);
-    if (options.outTo.empty()) {
-        posix_spawn_file_actions_adddup2(&actions, outWrite.get(), STDOUT_FILENO);
-    } else {
-        posix_spawn_file_actions_addopen(
-            &actions, STDOUT_FILENO, options.outTo.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    }
-    posix_spawn_file_actions_adddup2(&actions, errWrite.get(), STDERR_FILENO);
-    std::vector<std::string> args = options.argv;
-    std::vector<std::string> env = environment(options);
-    const std::vector<char*> argv = pointers(args);
-    const std::vector<char*> envp = pointers(env);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
+    const int spawned = spawn(
+        options,
+        [&](posix_spawn_file_actions_t& actions) {
+            posix_spawn_file_actions_adddup2(&actions, in.get(), STDIN_FILENO);
+            if (options.outTo.empty()) {
+                posix_spawn_file_actions_adddup2(&actions, outWrite.get(), STDOUT_FILENO);
+            } else {
+                posix_spawn_file_actions_addopen(
+                    &actions, STDOUT_FILENO, options.outTo.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            }
+            posix_spawn_file_actions_adddup2(&actions, errWrite.get(), STDERR_FILENO);
+        },
+        pid);
     in.reset();
     outWrite.reset();
     errWrite.reset();
@@ -193,6 +212,35 @@ BinaryRun runBinary(const BinaryOptions& options)
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) { }
     run.code = !run.timedOut && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+BackgroundBinary::BackgroundBinary(const BinaryOptions& options)
+{
+    if (options.argv.empty()) {
+        error_ = "no program to run";
+        return;
+    }
+    const int spawned = spawn(
+        options,
+        [](posix_spawn_file_actions_t& actions) {
+            posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+            posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+            posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        },
+        pid_);
+    if (spawned != 0) {
+        pid_ = 0;
+        error_ = "cannot start " + options.argv[0] + ": " + std::strerror(spawned);
+    }
+}
+
+BackgroundBinary::~BackgroundBinary()
+{
+    if (pid_ > 0) {
+        kill(pid_, SIGTERM);
+        int status = 0;
+        while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) { }
+    }
 }
 
 } // namespace fg::test

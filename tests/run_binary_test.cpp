@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
+#include <fcntl.h>
+#include <poll.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace fg::test {
@@ -58,6 +62,32 @@ TEST(RunBinary, AProgramThatHangsIsKilledAndOneThatIsMissingIsNamed)
     const BinaryRun none = runBinary(missing);
     EXPECT_EQ(none.code, -1);
     EXPECT_NE(none.err.find("/nonexistent/fg-no-such-program"), std::string::npos) << none.err;
+}
+
+// A server beside the test answers on the descriptor it is handed, found on PATH by its name, and is ended with
+// its handle.
+TEST(RunBinary, AProgramBesideTheTestGetsItsDescriptorAndEndsWithIt)
+{
+    std::array<int, 2> fds{-1, -1};
+    ASSERT_EQ(pipe2(fds.data(), O_CLOEXEC), 0);
+    {
+        BinaryOptions o;
+        o.argv = {"sh", "-c", "echo listening >&5; exec sleep 30"};
+        o.handOver = {{fds[1], 5}};
+        const BackgroundBinary server(o);
+        close(fds[1]);
+        ASSERT_EQ(server.error(), "");
+        std::string said;
+        char c = 0;
+        while (read(fds[0], &c, 1) == 1 && c != '\n') {
+            said += c;
+        }
+        EXPECT_EQ(said, "listening");
+    }
+    pollfd ended{fds[0], POLLIN, 0};
+    EXPECT_EQ(poll(&ended, 1, 0), 1) << "the server is gone, and with it the pipe's last writer";
+    EXPECT_NE(ended.revents & POLLHUP, 0);
+    close(fds[0]);
 }
 
 } // namespace

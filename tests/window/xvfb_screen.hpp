@@ -1,7 +1,9 @@
 #pragma once
 
+#include "run_binary.hpp"
+
+#include <memory>
 #include <string>
-#include <sys/types.h>
 
 namespace fg::test {
 
@@ -20,7 +22,7 @@ public:
     [[nodiscard]] const std::string& display() const { return display_; }
 
 private:
-    pid_t pid_ = 0;
+    std::unique_ptr<BackgroundBinary> server_;
     std::string display_;
     std::string error_;
 };
