@@ -54,8 +54,8 @@ def start_screens(b):
 def group_menu_clip(b, cls):
     """A GroupMenu: its return in the title bar and one button per class or group below it."""
     _, colour_key = GROUP_MENU_CLIPS[cls]
-    back, pairs = b.m.returns_to(cls)
-    parts = [place(b.back_button(back, colour_key), BACK[0], BACK[1], "coverRtn_btn")]
+    (back_button, back), pairs = b.m.returns_to(cls)
+    parts = [place(b.back_button(back, colour_key), BACK[0], BACK[1], back_button)]
     for i, (btn, target) in enumerate(b.m.order(pairs)):
         key = colour_key if colour_key != "neutral" else b.m.colour_of[target]
         parts.append(place(b.wide_button(target, key, h=72), WIDE_X, BODY_TOP + i * 88, btn))
@@ -148,7 +148,8 @@ def options_panel(b):
     exit_btn = lib.button("BtnExit", "Exit", 200, 56, *back_looks("#9a3b3b"))
     options = lib.clip("options_mc", [place(lib.box(STAGE_W, height, "#333b44")), place(title, 20, 12),
                                       place(hint, 20, 46), place(exit_btn, 140, 82, "Exit_btn")])
-    b.root.append(place(options, 0, STAGE_H - height, "options_mc", [1, b.m.rows.root_frames]))
+    panel = b.m.the_go(None, act="hide_options")
+    b.root.append(place(options, 0, STAGE_H - height, panel, [1, b.m.rows.root_frames]))
 
 
 def choice_list(b, list_class, key, upper=None, lower=None, bottom=None):
@@ -173,9 +174,9 @@ def choice_list(b, list_class, key, upper=None, lower=None, bottom=None):
 
 def cover(b, cover_class):
     """A MenuCover: its one button returns to the class menu, from the back button's place in the title bar."""
-    target, _ = b.m.returns_to(cover_class)
+    (back_button, target), _ = b.m.returns_to(cover_class)
     btn = b.back_button(target, MENU_COVERS[cover_class])
-    return b.lib.clip(cover_class, [place(btn, BACK[0], BACK[1], "coverRtn_btn")])
+    return b.lib.clip(cover_class, [place(btn, BACK[0], BACK[1], back_button)])
 
 
 def species_page(b, group, label, common):

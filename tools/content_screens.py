@@ -51,7 +51,6 @@ MENU_COVERS = {
     "FishMenuBGMinnow_1222": "fish",
 }
 BIRD_GROUP_LIST = "BirdMenuScroller_34"
-COVER_RETURN = "coverRtn_btn"
 
 BUTTONS = ("buttons",)
 
@@ -309,12 +308,12 @@ class Model:
         return self.rows.choices[cls]
 
     def returns_to(self, cls):
-        """Where a menu's or cover's return leads, and its other choices."""
+        """A group menu's or a cover's return, its first choice: (button, the screen it leads to), and the other
+        choices."""
         pairs = self.choices(cls)
-        back = [t for btn, t in pairs if btn == COVER_RETURN]
-        if len(back) != 1:
-            raise GenError(f"the clip class '{cls}' has {len(back)} {COVER_RETURN} choices, not one")
-        return back[0], [p for p in pairs if p[0] != COVER_RETURN]
+        if not pairs:
+            raise GenError(f"the clip class '{cls}' has no choice to return by")
+        return pairs[0], pairs[1:]
 
     def scroll_of(self, label):
         """(content, (upper, lower)) of the one content the screen scrolls, or None."""

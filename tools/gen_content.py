@@ -155,7 +155,7 @@ def print_covers(model):
     rows = []
     for g in GROUPS:
         cover = model.cover_of(g)
-        rows.append((g["label"], cover, model.returns_to(cover)[0], "made for it" if g["cover"] else "chosen"))
+        rows.append((g["label"], cover, model.returns_to(cover)[0][1], "made for it" if g["cover"] else "chosen"))
     widths = [max(len(r[i]) for r in rows + [("group menu", "cover", "returns to", "")]) for i in range(4)]
     fmt = "  ".join(f"{{:{w}}}" for w in widths)
     print(fmt.format("group menu", "cover", "returns to", "").rstrip())
