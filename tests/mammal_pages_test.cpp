@@ -193,11 +193,12 @@ TEST(MammalPages, EveryPageInTheContentHasItsRowsFramesAndTextsThatFitItsBounds)
             const Rect r = app.stage().visibleHitArea(app.object("//Coyote"));
             return r.y + r.h;
         }();
-        // Rested at its upper bound a content starts under the tabs; at its lower bound it ends on screen, so
-        // dragging shows all of it.
+        // Rested at its upper bound a content's top edge shows just under the tabs; at its lower bound it ends on
+        // screen, so dragging shows all of it.
         auto expectFits = [&](const std::string& name, double upper, double lower) {
             const Rect r = app.object("//" + name).localBounds();
-            EXPECT_LE(upper + r.y, tabsFoot) << name;
+            EXPECT_GE(upper + r.y, tabsFoot) << name << " starts under the tabs at its upper bound";
+            EXPECT_LE(upper + r.y, tabsFoot + 30) << name << " starts well below the tabs at its upper bound";
             EXPECT_LE(lower + r.y + r.h, stageHeight) << name;
             EXPECT_GE(lower + r.y + r.h, stageHeight - 40) << name << " ends well above the foot at its lower bound";
         };

@@ -13,6 +13,9 @@ clear hides nothing.
 
 A button's over and down looks are never paler than its up look: a paler shade is how a disabled button looks.
 
+A header, a box as wide as the stage at its top, holds something in every band of it: a band more than 120 units
+tall with nothing drawn over it reads as a screen left unfinished.
+
 Sibling buttons of one height, placed in one clip on one frame (a class bar, a list, a tab strip), write their
 captions at one size, each on one line: a caption that shrank or wrapped alone stands out beside its neighbours.
 """
@@ -23,6 +26,7 @@ from content_draw import count_lines, frame_span
 
 MIN_RATIO = 4.5
 MIN_CONTROL_RATIO = 3.0
+MAX_EMPTY_BAND = 120
 STATES = ("up", "over", "down")
 
 
@@ -203,9 +207,60 @@ def uneven_captions(symbols):
     return out
 
 
-def problems(symbols, root, stage):
+def _leaves(symbols, name, memo):
+    """What a symbol draws, as (is a shape, x, y, width, height, its name) in paint order, in its own coordinates:
+    a clip's first frame, a button's up look."""
+    if name in memo:
+        return memo[name]
+    body = symbols[name]
+    kind = body["kind"]
+    if kind in ("shape", "text", "image"):
+        out = [(kind == "shape", 0, 0, body.get("width", 0), body.get("height", 0), name)]
+    elif kind == "button":
+        out = [(s, la["x"] + x, la["y"] + y, w, h, n) for la in body["up"]
+               for s, x, y, w, h, n in _leaves(symbols, la["symbol"], memo)]
+    elif kind == "clip":
+        out = [(s, p["x"] + x, p["y"] + y, w, h, n) for p in body["placements"]
+               if p.get("visible", True) and _spans(p, 1, body["frames"])
+               for s, x, y, w, h, n in _leaves(symbols, p["symbol"], memo)]
+    else:
+        out = []
+    memo[name] = out
+    return out
+
+
+def empty_headers(symbols, root, stage_w, stage_h):
+    """Headers of the root's frames with a band over MAX_EMPTY_BAND units tall that nothing is drawn over."""
+    out, seen, memo = [], set(), {}
+    body = symbols[root]
+    for frame in range(1, body["frames"] + 1):
+        drawn = [(s, p["x"] + x, p["y"] + y, w, h, n) for p in body["placements"]
+                 if p.get("visible", True) and _spans(p, frame, body["frames"])
+                 for s, x, y, w, h, n in _leaves(symbols, p["symbol"], memo)]
+        for i, (is_shape, x, y, w, h, name) in enumerate(drawn):
+            if not is_shape or x > 0 or x + w < stage_w or y > 0 or y + h <= 0 or h >= stage_h / 2:
+                continue
+            top, bottom = 0, y + h
+            bands = sorted((max(oy, top), min(oy + oh, bottom)) for _, ox, oy, ow, oh, _ in drawn[i + 1:]
+                           if oy < bottom and oy + oh > top and ox < stage_w and ox + ow > 0)
+            gap, at, reach = 0, top, top
+            for a, z in bands:
+                if a - reach > gap:
+                    gap, at = a - reach, reach
+                reach = max(reach, z)
+            if bottom - reach > gap:
+                gap, at = bottom - reach, reach
+            if gap > MAX_EMPTY_BAND and (name, at) not in seen:
+                seen.add((name, at))
+                out.append(f"frame {frame}: the header {name} holds nothing from y {at:g} to {at + gap:g}, "
+                           f"over {MAX_EMPTY_BAND} units")
+    return out
+
+
+def problems(symbols, root, stage, height):
     """One line per text colour on a fill below the minimum contrast, per look of a button below the minimum for
-    controls, per button with a paler shade and per group of sibling buttons with uneven captions."""
+    controls, per button with a paler shade, per group of sibling buttons with uneven captions and per empty band
+    of a header, on a stage given as (width, background) and its height."""
     walk = _walk(symbols, root, stage)
     out = []
     for (colour, fill), (r, text, where) in sorted(walk.pairs.items(), key=lambda kv: kv[1][0]):
@@ -215,4 +270,4 @@ def problems(symbols, root, stage):
         if r < MIN_CONTROL_RATIO:
             out.append(f"button {button}: its {look} look ({edge}) on {fill} has contrast {r:.2f}:1, below "
                        f"{MIN_CONTROL_RATIO:.0f}:1, in {where}")
-    return out + paler_shades(symbols) + uneven_captions(symbols)
+    return out + paler_shades(symbols) + uneven_captions(symbols) + empty_headers(symbols, root, stage[0], height)

@@ -64,7 +64,7 @@ class ContrastTest(unittest.TestCase):
         ]
         for about, symbols, expected in cases:
             with self.subTest(about):
-                found = content_contrast.problems(symbols, "AppRoot", STAGE)
+                found = content_contrast.problems(symbols, "AppRoot", STAGE, 800)
                 self.assertEqual(len(found), len(expected), found)
                 for line, part in zip(found, expected):
                     self.assertIn(part, line)
@@ -89,7 +89,7 @@ class ContrastTest(unittest.TestCase):
         for about, placements, btn, expected in cases:
             with self.subTest(about):
                 symbols = library(**bar, Btn=btn, AppRoot=root(*placements))
-                found = [line for line in content_contrast.problems(symbols, "AppRoot", STAGE) if "look (" in line]
+                found = [line for line in content_contrast.problems(symbols, "AppRoot", STAGE, 800) if "look (" in line]
                 self.assertEqual(len(found), len(expected), found)
                 for line, part in zip(found, expected):
                     self.assertIn(part, line)
@@ -121,6 +121,36 @@ class ContrastTest(unittest.TestCase):
             with self.subTest(about):
                 found = content_contrast.uneven_captions(
                     library(**captions, **buttons, AppRoot=root(*placements, frames=frames)))
+                self.assertEqual(len(found), len(expected), found)
+                for line, part in zip(found, expected):
+                    self.assertIn(part, line)
+
+    def test_empty_headers(self):
+        def words(y):
+            return {"symbol": "Ink", "x": 10, "y": y}
+
+        shapes = {"Header": shape(480, 300, "#4d5a66"), "Page": shape(480, 800, "#fbfaf6"),
+                  "Narrow": shape(440, 300, "#4d5a66"), "Low": shape(480, 300, "#4d5a66")}
+        cases = [
+            ("a header with its title, picture and hint", [{"symbol": "Header"}, words(62), words(100),
+                                                            {"symbol": "Small", "x": 40, "y": 104},
+                                                            {"symbol": "Ink", "x": 0, "y": 220}], []),
+            ("a header with only a title and a hint", [{"symbol": "Header"}, words(62), words(264)],
+             ["the header Header holds nothing from y 88 to 264"]),
+            ("an empty band at the foot of a header", [{"symbol": "Header"}, words(62)],
+             ["the header Header holds nothing from y 88 to 300"]),
+            ("what is drawn before a header is hidden by it", [words(150), {"symbol": "Header"}, words(62)],
+             ["holds nothing from y 88 to 300"]),
+            ("a box the height of the stage is a page, not a header", [{"symbol": "Page"}], []),
+            ("a box narrower than the stage is no header", [{"symbol": "Narrow"}], []),
+            ("a box below the top of the stage is no header", [{"symbol": "Low", "y": 200}], []),
+            ("a title placed in a clip of its own still fills its band",
+             [{"symbol": "Header"}, {"symbol": "Titled", "y": 62}, words(200)], []),
+        ]
+        for about, placements, expected in cases:
+            with self.subTest(about):
+                symbols = library(**shapes, Titled=root(words(0), words(50)), AppRoot=root(*placements))
+                found = content_contrast.empty_headers(symbols, "AppRoot", 480, 800)
                 self.assertEqual(len(found), len(expected), found)
                 for line, part in zip(found, expected):
                     self.assertIn(part, line)

@@ -32,6 +32,7 @@ BOTTOM_BAR_FILL = "#e4dfd3"
 
 HEADER_H = 110  # title bar of a screen whose content does not scroll under it
 TITLE_Y = 62  # the title sits under the row of the back button
+PICTURE_TOP = 104  # a tall title bar's picture sits under its title
 BACK = (10, 10, 200, 46)  # back button in the title bar: x, y, width, height
 BACK_RIGHT = (230, 10, 240, 46)
 BODY_TOP = 140
@@ -296,14 +297,35 @@ class Builder:
     # -- parts shared by many screens
 
     def title_bar(self, label, height=HEADER_H, hint=None):
-        colour = COLOURS[self.m.colour_of[label]]
+        """A screen's title bar: its title under the row of the back button and, where the bar stands taller over a
+        list, a drawn stand-in picture under the title and the hint at its foot."""
+        key = self.m.colour_of[label]
         name = f"TitleBar_{label}"
-        parts = [place(self.lib.box(STAGE_W, height, colour))]
+        parts = [place(self.lib.box(STAGE_W, height, COLOURS[key]))]
         parts.append(self.title_text(name, self.m.titles[label]))
+        foot = height - 8
         if hint:
             hint_name, hint_h = self.lib.text(f"Hint_{slug(hint)}", hint, 20, 460, WHITE, False, "center")
             parts.append(place(hint_name, 10, height - hint_h - 10))
+            foot = height - hint_h - 18
+        if foot - PICTURE_TOP >= 70:
+            parts.append(place(self.header_picture(key, foot - PICTURE_TOP), WIDE_X, PICTURE_TOP))
         return self.lib.clip(name, parts)
+
+    def header_picture(self, key, h, w=WIDE_W):
+        """A stand-in picture of a riverbank in shades of the screen's colour: hills under a sun, a river below."""
+        colour = COLOURS[key]
+        lib = self.lib
+        sun = round(h * 0.3)
+        parts = [place(lib.box(w, h, mix(colour, WHITE, 0.8), 12)),
+                 place(lib.box(sun, sun, "#f2d27a", sun // 2), w * 0.78, h * 0.12)]
+        for x, top, hill_w, t in ((0.04, 0.3, 0.5, 0.55), (0.36, 0.45, 0.6, 0.4)):
+            hill_h, hill_w = round(h * (0.9 - top)), round(w * hill_w)
+            parts.append(place(lib.box(hill_w, hill_h, mix(colour, WHITE, t), min(hill_h, hill_w) // 2), w * x,
+                               h * top))
+        river = round(h * 0.22)
+        parts.append(place(lib.box(w - 16, river, mix(COLOURS["fish"], WHITE, 0.45), river // 2), 8, h * 0.7))
+        return lib.clip(f"HeaderPicture_{key}_{round(h)}", parts)
 
     def title_text(self, owner, title, y=TITLE_Y):
         size = next((s for s in (28, 26, 24, 22) if count_lines(title, 460, s, True) == 1), 20)
@@ -318,7 +340,8 @@ class Builder:
 
     def tab_strip(self, tabs, y, h, bottom, colour):
         """Placements of the tabs of a strip, each given as (instance, symbol, caption, x, width, the frame it shows):
-        the tab of the frame shown stands on a mark of the page's fill that reaches down to the page at `bottom`."""
+        the tab of the frame shown stands on a mark of the page's fill that reaches down to the page at `bottom`, with
+        a bar of the colour along its top."""
         parts = []
         for _, _, _, x, w, frame in tabs:
             parts.append(place(self.lib.box(w, bottom - y, PAGE_FILL, 12), x, y, frames=frame))
@@ -326,6 +349,9 @@ class Builder:
         for instance, symbol, caption, x, w, _ in tabs:
             parts.append(place(self.lib.button(symbol, caption, w, h, *tab_looks(colour), size=TEXT_TAB), x, y,
                                instance))
+        # The bar lies over the tab's edge, clear of the middle where a press lands.
+        for _, _, _, x, w, frame in tabs:
+            parts.append(place(self.lib.box(w - 24, 5, colour, 2), x + 12, y + 3, frames=frame))
         return parts
 
     def wide_button(self, target, colour_key, h=70):

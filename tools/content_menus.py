@@ -32,7 +32,7 @@ def start_screens(b):
             for f in range(1, frames + 1):
                 t = (f - 1) / (frames - 1)
                 parts.append(place(title, 10 - 480 * (1 - t) ** 2, 40, frames=f))
-            parts.append(place(subtitle, 20, 100, frames=[frames * 2 // 3, frames]))
+            parts.append(place(subtitle, 20, 100, frames=[1, frames]))
         else:
             parts += [place(title, 10, 40), place(subtitle, 20, 100)]
         for i, (btn_name, target) in enumerate(choices):

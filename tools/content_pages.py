@@ -16,9 +16,11 @@ TAB_CAPTIONS = ["Overview", "Description", "Status", "Tracks"]  # in the order o
 TAB_BAR_TOP, TAB_BAR_H = 110, 66
 TAB_Y, TAB_H, TAB_GAP = 118, 44, 6
 HEAD = TAB_BAR_TOP + TAB_BAR_H  # everything above this stays put; contents slide under it
-TEXT_TOP = HEAD + 14  # where the first words of a content stand when it rests at its upper bound
+CARD_TOP = HEAD + 8  # where the card of every tab's content begins, its upper bound when it scrolls
+TEXT_TOP = CARD_TOP + 16  # where the first words of a content stand when it rests at its upper bound
 FOOT = 10  # room left under the last words of a content resting at its lower bound
-CONTENT_X, CONTENT_W = 10, 460
+CONTENT_X, CONTENT_W = 20, 440  # the card of every tab, at the overview's picture's x
+TEXT_W = CONTENT_W - 40
 PART_PITCH = 260  # marker rows of a long text, so that no position of it shows an empty screen
 CALL_LENGTH = 2.5  # seconds
 RETURN_W = 270  # the return button, at the left of the title bar; the song button at its right
@@ -73,10 +75,10 @@ def species_page(b, group, label, common, row, panels=(), pullouts=()):
         still = still_box(b, f"{name}_Status", f"{common}: status",
                           [f"Where the {common} stands today: its numbers, its protection and what threatens it.",
                            "This section does not scroll."], key)
-        parts.append(place(still, CONTENT_X, TEXT_TOP, row.still_status, 3))
+        parts.append(place(still, CONTENT_X, CARD_TOP, row.still_status, 3))
 
     if frames == 4:
-        parts.append(place(tracks_box(b, name, common, key), CONTENT_X, TEXT_TOP, None, 4))
+        parts.append(place(tracks_box(b, name, common, key), CONTENT_X, CARD_TOP, None, 4))
 
     # Over every frame's contents: the title bar, the tabs with the mark of the tab shown, the return, the call.
     parts.append(place(lib.box(STAGE_W, TAB_BAR_TOP, colour)))
@@ -117,10 +119,10 @@ def overview(b, name, group, common, key, panels, pullouts):
     colour = COLOURS[key]
     extra = bool(panels) or bool(pullouts)
     pic_h = 150 if extra else 300
-    parts = [place(lib.box(440, pic_h, tint(colour), 10, colour), 20, TEXT_TOP, None, 1)]
+    parts = [place(lib.box(CONTENT_W, pic_h, tint(colour), 10, colour), CONTENT_X, CARD_TOP, None, 1)]
     cap, cap_h = lib.text(f"{name}_picture", f"Picture of the {common}", 20, 400, darker(colour), True, "center")
-    parts.append(place(cap, 40, TEXT_TOP + (pic_h - cap_h) / 2, None, 1))
-    y = TEXT_TOP + pic_h + 14
+    parts.append(place(cap, 40, CARD_TOP + (pic_h - cap_h) / 2, None, 1))
+    y = CARD_TOP + pic_h + 14
     words = (f"The {common} is one of the {group['title'].lower()} of the field guide. "
              "The tabs above lead to its description, its status and, where it has them, its tracks.")
     text, text_h = lib.text(f"{name}_overview", words, 20, 440, TEXT_DARK)
@@ -147,11 +149,11 @@ def long_text_parts(b, name, heading, kind, top, height, key):
     lib = b.lib
     colour = COLOURS[key]
     out = []
-    head, head_h = lib.text(f"{name}_heading", heading, 24, 420, colour, True)
+    head, head_h = lib.text(f"{name}_heading", heading, 24, TEXT_W, colour, True)
     out.append((head, 20, top))
     lead = (f"Placeholder: the {kind.lower()} will be written here. Drag the text up and down to read it; "
             "the title and the tabs stay where they are.")
-    lead_sym, lead_h = lib.text(f"PageText_{kind}Lead", lead, 20, 420, TEXT_SOFT)
+    lead_sym, lead_h = lib.text(f"PageText_{kind}Lead", lead, 20, TEXT_W, TEXT_SOFT)
     out.append((lead_sym, 20, top + head_h + 10))
     first = top + head_h + 10 + lead_h + 40
     end = height - FOOT - 40
@@ -159,7 +161,7 @@ def long_text_parts(b, name, heading, kind, top, height, key):
     for i in range(1, steps + 1):
         y = first + (end - first) * (i - 1) / max(1, steps - 1) if steps > 1 else end
         last = " (end)" if i == steps else ""
-        marker, _ = lib.text(f"PageText_{kind}Part{i}of{steps}", f"{kind}, part {i} of {steps}{last}", 20, 420,
+        marker, _ = lib.text(f"PageText_{kind}Part{i}of{steps}", f"{kind}, part {i} of {steps}{last}", 20, TEXT_W,
                              TEXT_SOFT)
         out.append((marker, 20, y))
     return out
@@ -172,16 +174,18 @@ def scrolled_text(b, name, heading, kind, upper, lower, key, as_button=False):
     colour = COLOURS[key]
     height = STAGE_H - FOOT - lower
     top = TEXT_TOP - upper
+    card = top - (TEXT_TOP - CARD_TOP)  # the card's top edge shows under the tabs at the upper bound
     layers = long_text_parts(b, name, heading, kind, top, height, key)
     if not as_button:
-        parts = [place(lib.box(CONTENT_W, height, WHITE, 10, colour))]
+        parts = [place(lib.box(CONTENT_W, height - card, WHITE, 10, colour), 0, card)]
         parts += [place(sym, x, y) for sym, x, y in layers]
         return lib.clip(name, parts)
     # A button that only drags: its looks are the text on a card whose fill shows that it is held.
     body = {"kind": "button"}
     for state, fill in zip(("up", "over", "down"), (WHITE, WHITE, tint(colour))):
-        body[state] = [layer(lib.box(CONTENT_W, height, fill, 10, colour))] + [layer(*la) for la in layers]
-    body["hit"] = [0, 0, CONTENT_W, num(height)]
+        body[state] = [layer(lib.box(CONTENT_W, height - card, fill, 10, colour), 0, card)]
+        body[state] += [layer(*la) for la in layers]
+    body["hit"] = [0, num(card), CONTENT_W, num(height - card)]
     return lib.add(name, body)
 
 
@@ -190,11 +194,11 @@ def still_box(b, name, heading, rows, key):
     lib = b.lib
     colour = COLOURS[key]
     parts, y = [], 16
-    head, head_h = lib.text(f"{name}_heading", heading, 24, 420, colour, True)
+    head, head_h = lib.text(f"{name}_heading", heading, 24, TEXT_W, colour, True)
     parts.append(place(head, 20, y))
     y += head_h + 12
     for i, row in enumerate(rows, 1):
-        t, h = lib.text(f"{name}_row{i}", row, 20, 420, TEXT_SOFT)
+        t, h = lib.text(f"{name}_row{i}", row, 20, TEXT_W, TEXT_SOFT)
         parts.append(place(t, 20, y))
         y += h + 10
     parts.insert(0, place(lib.box(CONTENT_W, y + 10, WHITE, 10, colour)))
@@ -204,12 +208,12 @@ def still_box(b, name, heading, rows, key):
 def tracks_box(b, name, common, key):
     lib = b.lib
     colour = COLOURS[key]
-    head, head_h = lib.text(f"{name}_tracks_heading", f"{common}: tracks", 24, 420, colour, True)
+    head, head_h = lib.text(f"{name}_tracks_heading", f"{common}: tracks", 24, TEXT_W, colour, True)
     words, words_h = lib.text("PageText_Tracks", "Placeholder: a drawing of the tracks and how to tell them from "
-                              "those of similar animals will be here.", 20, 420, TEXT_SOFT)
+                              "those of similar animals will be here.", 20, TEXT_W, TEXT_SOFT)
     pic_y = 16 + head_h + 12 + words_h + 14
     parts = [place(lib.box(CONTENT_W, pic_y + 250, WHITE, 10, colour)), place(head, 20, 16),
-             place(words, 20, 16 + head_h + 12), place(lib.box(420, 220, tint(colour), 10), 20, pic_y)]
+             place(words, 20, 16 + head_h + 12), place(lib.box(TEXT_W, 220, tint(colour), 10), 20, pic_y)]
     return lib.clip(f"{name}_Tracks", parts)
 
 

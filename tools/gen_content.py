@@ -99,7 +99,7 @@ def check(b):
         if cls not in lib:
             problems.append(f"no symbol for clip class '{cls}'")
     if not problems:
-        problems += content_contrast.problems(lib, ROOT_CLIP, (STAGE_W, BACKGROUND))
+        problems += content_contrast.problems(lib, ROOT_CLIP, (STAGE_W, BACKGROUND), STAGE_H)
     if problems:
         raise GenError("\n".join(problems))
 
