@@ -2,11 +2,8 @@
 
 // A stage on a small fixture content whose classes run hooks a test gives them, for the tests of the display
 // tree's rules (display_*_test.cpp).
+#include "fixture_stage.hpp"
 #include "lookup.hpp"
-#include "platform/content/library.hpp"
-#include "platform/display/stage.hpp"
-#include "platform/services/services.hpp"
-#include "platform/sound/mixer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -25,15 +22,10 @@ class Probe final : public Behaviour { };
 using Hook = std::function<void(Clip&)>;
 
 // A stage on a fixture content whose classes run the hooks a test gives them.
-struct World {
+struct World : FixtureStage {
     std::vector<std::string> log;
     std::map<std::string, int, std::less<>> count;
     std::map<std::string, Hook, std::less<>> hooks;
-    RecordingMixer mixer;
-    RecordingBrowser browser;
-    Exit exit;
-    Registry registry;
-    std::unique_ptr<Stage> stage;
 
     void start(const std::string& fixture, std::initializer_list<const char*> classes)
     {
@@ -45,10 +37,7 @@ struct World {
                 return std::make_unique<Probe>();
             });
         }
-        auto loaded = loadContent(std::string(FG_FIXTURES_DIR) + "/" + fixture, registry.needs());
-        ASSERT_TRUE(loaded.problems.empty()) << loaded.problems.front().line();
-        stage = std::make_unique<Stage>(loaded.library, registry, Services{mixer, browser, exit});
-        stage->start();
+        startOn(fixture);
     }
 
     [[nodiscard]] Clip& root() const { return stage->root(); }

@@ -1,11 +1,8 @@
 // DragScroller driven by stage events: a holder clip at y 200 whose frame 1 sets up its content,
 // authored at y -12.7 and 300 units tall; a 200 x 60 button sits inside it at content y 100.
 #include "common/drag_scroller.hpp"
+#include "fixture_stage.hpp"
 #include "lookup.hpp"
-#include "platform/content/library.hpp"
-#include "platform/display/stage.hpp"
-#include "platform/services/services.hpp"
-#include "platform/sound/mixer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -64,16 +61,13 @@ public:
     }
 };
 
-struct ScrollWorld {
+struct ScrollWorld : test::FixtureStage {
     explicit ScrollWorld(Bounds b = {})
         : bounds(b)
     {
         registry.add("ScrollRoot", [](Clip& c) { return std::make_unique<RootBehaviour>(c); });
         registry.add("Holder", [this](Clip& c) { return std::make_unique<HolderBehaviour>(c, bounds, clicks); });
-        auto loaded = loadContent(std::string(FG_FIXTURES_DIR) + "/scroll", registry.needs());
-        EXPECT_TRUE(loaded.problems.empty()) << loaded.problems.front().line();
-        stage = std::make_unique<Stage>(loaded.library, registry, Services{mixer, browser, exit});
-        stage->start();
+        startOn("scroll");
     }
 
     [[nodiscard]] Clip* holder() const { return &objectAt<Clip>(*stage, "holder"); }
@@ -97,11 +91,6 @@ struct ScrollWorld {
 
     Bounds bounds;
     int clicks = 0;
-    RecordingMixer mixer;
-    RecordingBrowser browser;
-    Exit exit;
-    Registry registry;
-    std::unique_ptr<Stage> stage;
 };
 
 // One step of a gesture, or a check of where it has led.

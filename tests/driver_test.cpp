@@ -2,8 +2,8 @@
 #include "platform/headless/driver.hpp"
 #include "platform/headless/script.hpp"
 
+#include "fixture_stage.hpp"
 #include "lookup.hpp"
-#include "platform/content/library.hpp"
 #include "platform/display/keys.hpp"
 #include "platform/display/stage.hpp"
 
@@ -56,14 +56,11 @@ private:
     }
 };
 
-struct DriverWorld {
+struct DriverWorld : test::FixtureStage {
     DriverWorld()
     {
         registry.add<DriverRoot>("DriverRoot");
-        auto loaded = loadContent(std::string(FG_FIXTURES_DIR) + "/driver", registry.needs());
-        EXPECT_TRUE(loaded.problems.empty()) << loaded.problems.front().line();
-        stage = std::make_unique<Stage>(loaded.library, registry, Services{mixer, browser, exit});
-        stage->start();
+        startOn("driver");
         driver = std::make_unique<Driver>(*stage, mixer, browser, exit);
     }
 
@@ -76,11 +73,6 @@ struct DriverWorld {
         return out.str();
     }
 
-    RecordingMixer mixer;
-    RecordingBrowser browser;
-    Exit exit;
-    Registry registry;
-    std::unique_ptr<Stage> stage;
     std::unique_ptr<Driver> driver;
 };
 
