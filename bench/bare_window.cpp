@@ -1,14 +1,16 @@
 // The least an SDL program does to show one frame, set up as the app sets itself up: SDL's
 // software renderer drawing straight into the window, video alone, a window of the size the app
 // opens at, one cleared frame presented, then quit. bench/window_startup.sh holds the app's
-// start-up against it. It links SDL alone.
+// start-up against it. With `--wait` it then waits for events, redrawing nothing, until it is
+// closed: bench/idle_cpu.sh holds the app's idle against that. It links SDL alone.
 #include "platform/sdl/viewport.hpp"
 
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstring>
 
-int main(int /*argc*/, char** /*argv*/)
+int main(int argc, char** argv)
 {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
@@ -33,6 +35,10 @@ int main(int /*argc*/, char** /*argv*/)
     SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
+    if (argc > 1 && std::strcmp(argv[1], "--wait") == 0) {
+        SDL_Event event;
+        while (SDL_WaitEvent(&event) != 0 && event.type != SDL_QUIT) { }
+    }
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();

@@ -215,6 +215,27 @@ TEST_F(WindowTest, AResizedWindowDrawsAndTakesClicksAtItsNewSize)
     }
 }
 
+// A flicked description eases towards its target by ever smaller steps; once they are under half a
+// pixel the window draws no more frames. The flick is over in about 25 frames at this scale, and 150
+// frames of nothing follow it.
+TEST_F(WindowTest, AFlickDrawsFramesOnlyWhileItVisiblyMoves)
+{
+    AppOptions o;
+    o.args = {"--content", FG_CONTENT_DIR, "--frame-stats"};
+    o.script = "click StartPage/GoToID\nclick GroupMenu/GoToMammal\nclick //GTCarnivoreMnu\nclick //CoyoteChoiceBtn\n"
+               "click SpeciesPage/CoyoteDesc\npress 240 560\nmove 240 460\nmove 240 360\nrelease 240 360\n";
+    for (int i = 0; i < 150; ++i) {
+        o.script += "# a frame of nothing\n";
+    }
+    o.screenshot = dir_.file("shot.png").string();
+    o.env = {{"SDL_AUDIODRIVER", "dummy"}};
+    const AppRun run = runApp(o, dir_);
+    EXPECT_EQ(run.code, 0) << run.err;
+    std::smatch frames;
+    ASSERT_TRUE(std::regex_search(run.out, frames, std::regex("frames ([0-9]+),"))) << run.out;
+    EXPECT_LT(std::stoi(frames[1]), 60) << run.out;
+}
+
 // Output files are written whole or not at all: a folder that is not there, or a disk that fills
 // (a file size limit stands in for it), ends the run with one line naming the file, and leaves
 // neither the file nor a part of it behind.
