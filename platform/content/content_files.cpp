@@ -112,6 +112,7 @@ std::string errorText(const std::error_code& ec)
     switch (ec.value()) {
     case ELOOP: return "is a link that loops";
     case EXDEV: return "leads outside the content folder";
+    case EISDIR: return "is a folder, not a file";
     case ENAMETOOLONG: return "has a name too long for the file system";
     case EACCES:
     case EPERM: return "cannot be read: permission denied";
@@ -207,23 +208,79 @@ Found ContentFolder::read(const std::string& relative, std::uintmax_t cap, const
     return {};
 }
 
-Found ContentFolder::read(
-    const std::string& folder, const Listed& entry, std::uintmax_t cap, const char* what, std::string& bytes) const
+Listing::~Listing()
 {
-    if (const fs::file_type type = listedType(entry.type);
-        type != fs::file_type::unknown && type != fs::file_type::regular) {
-        return {typeText(type, false)};
+    if (fd_ >= 0) {
+        ::close(fd_);
     }
-    return read(folder + "/" + entry.name, cap, what, bytes);
 }
 
-Found ContentFolder::list(const std::string& relative, std::vector<Listed>& entries) const
+Found ContentFolder::read(const Listing& listing, const Listed& entry, std::uintmax_t cap, const char* what,
+    std::string& room, std::string_view& text) const
 {
-    entries.clear();
+    text = {};
+    const fs::file_type type = listedType(entry.type);
+    if (type != fs::file_type::unknown && type != fs::file_type::regular) {
+        return {typeText(type, false)};
+    }
+    const std::string path = listing.folder + "/" + entry.name;
+    // The name is one part, so nothing but a last link could lead elsewhere, and that is not followed.
+    const int opened = type == fs::file_type::regular && listing.fd_ >= 0
+        ? ::openat(listing.fd_, entry.name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC)
+        : -1;
+    if (opened < 0 && (type != fs::file_type::regular || listing.fd_ < 0 || errno == ELOOP)) {
+        // A link, or one put in its place since the listing: resolved as any path of the content is.
+        const Found found = read(path, cap, what, room);
+        text = room;
+        return found;
+    }
+    if (opened < 0) {
+        return failed(errno);
+    }
+    const FileDescriptor fd(opened);
+    constexpr std::size_t kRoom = std::size_t{64} << 10;
+    room.resize(std::max(room.size(), kRoom));
+    std::size_t got = 0;
+    while (true) {
+        if (got == room.size()) {
+            if (got > cap) {
+                break;
+            }
+            room.resize(static_cast<std::size_t>(std::min<std::uintmax_t>(2 * room.size(), cap + 1)));
+        }
+        const std::size_t asked = room.size() - got;
+        const ssize_t n = ::read(fd.get(), room.data() + got, asked);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            return failed(errno);
+        }
+        got += static_cast<std::size_t>(n);
+        // A regular file gives all that was asked unless it has ended.
+        if (static_cast<std::size_t>(n) < asked) {
+            break;
+        }
+    }
+    if (got > cap) {
+        struct stat st { };
+        const auto size = ::fstat(fd.get(), &st) == 0 ? static_cast<std::uintmax_t>(st.st_size) : got;
+        return {
+            "is " + std::to_string(size) + " bytes, more than the " + std::to_string(cap) + " " + what + " may hold"};
+    }
+    text = std::string_view(room.data(), got);
+    return {};
+}
+
+Found ContentFolder::list(const std::string& relative, Listing& listing) const
+{
+    listing.folder = relative;
+    listing.entries.clear();
     const int fd = open(relative, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
         return fd == -ENOTDIR ? Found{"is not a folder"} : failed(-fd);
     }
+    listing.fd_ = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
     DIR* dir = ::fdopendir(fd);
     if (dir == nullptr) {
         const int error = errno;
@@ -240,12 +297,12 @@ Found ContentFolder::list(const std::string& relative, std::vector<Listed>& entr
         }
         const std::string_view name = e->d_name;
         if (name != "." && name != "..") {
-            entries.push_back({std::string(name), e->d_type});
+            listing.entries.push_back({std::string(name), e->d_type});
         }
     }
     ::closedir(dir);
     if (error != 0) {
-        entries.clear();
+        listing.entries.clear();
         return failed(error);
     }
     return {};
@@ -264,7 +321,7 @@ bool safeRelativePath(const std::string& p)
     return true;
 }
 
-bool parseJson(const std::string& text, const std::string& file, json::Value& doc, std::vector<Problem>& problems)
+bool parseJson(std::string_view text, const std::string& file, json::Value& doc, std::vector<Problem>& problems)
 {
     json::Error error;
     if (!json::parse(text, doc, error)) {

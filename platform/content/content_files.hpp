@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -31,6 +32,22 @@ struct Listed {
     unsigned char type = 0; // a dirent d_type
 };
 
+// A folder of the content, listed, and held open so that its entries are opened relative to it.
+class Listing {
+public:
+    Listing() = default;
+    ~Listing();
+    Listing(const Listing&) = delete;
+    Listing& operator=(const Listing&) = delete;
+
+    std::string folder; // relative to the content folder
+    std::vector<Listed> entries;
+
+private:
+    friend class ContentFolder;
+    int fd_ = -1;
+};
+
 // The content folder on disk, held open. Every file is opened relative to it, once: a link may lead elsewhere
 // inside it but never out, opening never waits (a named pipe does not block it), only a regular file is read,
 // and never more than a cap.
@@ -44,11 +61,13 @@ public:
     // Reads the whole regular file at a path relative to the folder into `bytes`; `what` names the kind of file
     // in the line that refuses one over `cap` bytes.
     Found read(const std::string& relative, std::uintmax_t cap, const char* what, std::string& bytes) const;
-    // Reads an entry of a listing as read() does, without opening what the listing already says cannot be read.
-    Found read(
-        const std::string& folder, const Listed& entry, std::uintmax_t cap, const char* what, std::string& bytes) const;
-    // Lists a folder inside the content folder.
-    Found list(const std::string& relative, std::vector<Listed>& entries) const;
+    // Reads an entry of a listing as read() does, into `room`, which keeps its size from one file to the next so
+    // that no file pays for making room; `text` is what was read. What the listing says cannot be read is not
+    // opened, and what it says is a regular file is opened by its name in the listed folder, no link followed.
+    Found read(const Listing& listing, const Listed& entry, std::uintmax_t cap, const char* what, std::string& room,
+        std::string_view& text) const;
+    // Lists a folder inside the content folder and holds it open.
+    Found list(const std::string& relative, Listing& listing) const;
 
 private:
     [[nodiscard]] int open(const std::string& relative, int flags) const;
@@ -65,7 +84,7 @@ std::string errorText(const std::error_code& ec);
 bool safeRelativePath(const std::string& p);
 
 // Parses one content file already read; a file that cannot be parsed is one problem under `file`.
-bool parseJson(const std::string& text, const std::string& file, json::Value& doc, std::vector<Problem>& problems);
+bool parseJson(std::string_view text, const std::string& file, json::Value& doc, std::vector<Problem>& problems);
 
 // Reads and parses one content file of the folder, as read() and parseJson() do.
 bool readJson(

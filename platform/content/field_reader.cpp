@@ -121,7 +121,9 @@ void FieldReader::rejectUnknown()
 {
     for (const auto& member : obj_.object()) {
         const std::string& key = member.first;
-        const bool known = std::any_of(seen_.begin(), seen_.end(), [&](const char* k) { return key == k; });
+        const auto asked = inline_.begin() + static_cast<std::ptrdiff_t>(std::min(seen_, kInline));
+        const bool known = std::find(inline_.begin(), asked, key) != asked ||
+            std::find(more_.begin(), more_.end(), key) != more_.end();
         if (!known) {
             problem("unknown field '" + key + "'");
         }

@@ -3,6 +3,7 @@
 #include "platform/content/json.hpp"
 #include "platform/content/library.hpp"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,9 +43,14 @@ public:
 
     void problem(const std::string& what) { problems_.push_back({file_, item_.text(), what}); }
 
-    const json::Value* get(const char* key)
+    const json::Value* get(std::string_view key)
     {
-        seen_.push_back(key);
+        if (seen_ < kInline) {
+            inline_[seen_] = key;
+        } else {
+            more_.push_back(key);
+        }
+        ++seen_;
         return obj_.find(key);
     }
     bool has(const char* key) { return get(key) != nullptr; }
@@ -68,7 +74,11 @@ private:
     const std::string& file_;
     Item item_;
     std::vector<Problem>& problems_;
-    std::vector<const char*> seen_;
+    // The keys asked for: an object's fields are few, and most readers never allocate for them.
+    static constexpr std::size_t kInline = 12;
+    std::array<std::string_view, kInline> inline_{};
+    std::vector<std::string_view> more_;
+    std::size_t seen_ = 0;
 };
 
 } // namespace fg

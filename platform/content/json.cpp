@@ -153,6 +153,8 @@ namespace {
 
 // Deep enough for any content, shallow enough that hostile input cannot exhaust the stack.
 constexpr int kMaxDepth = 64;
+// The most keys the content's objects mostly have (a placement has up to six).
+constexpr std::size_t kUsualKeys = 8;
 
 class Parser {
 public:
@@ -240,6 +242,8 @@ private:
             ++pos_;
             return true;
         }
+        // Room for the keys of a usual object at once, in place of growing to it one doubling at a time.
+        members.reserve(kUsualKeys);
         while (true) {
             skipSpace();
             if (pos_ >= text_.size()) {

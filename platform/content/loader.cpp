@@ -30,6 +30,36 @@ std::string Problem::line() const
     return escapeForLine(file + ": " + item + ": " + what);
 }
 
+// How many threads parse the symbol files, one of them the one that reads them, and how many files it reads
+// before it hands them on (bench/content_load.sh measures the choice).
+constexpr std::size_t kParsers = 2;
+constexpr std::size_t kBatch = 32;
+
+// The texts of the files read, side by side in large blocks until they are parsed: one allocation for many files,
+// made and freed by the one thread that reads them.
+class TextStore {
+public:
+    std::string_view keep(std::string_view text)
+    {
+        if (blocks_.empty() || left_ < text.size()) {
+            constexpr std::size_t kBlock = std::size_t{1} << 20;
+            left_ = std::max(kBlock, text.size());
+            blocks_.push_back(std::make_unique_for_overwrite<char[]>(left_));
+            used_ = 0;
+        }
+        char* at = blocks_.back().get() + used_;
+        std::copy(text.begin(), text.end(), at);
+        used_ += text.size();
+        left_ -= text.size();
+        return {at, text.size()};
+    }
+
+private:
+    std::vector<std::unique_ptr<char[]>> blocks_;
+    std::size_t used_ = 0;
+    std::size_t left_ = 0;
+};
+
 class ContentLoader {
 public:
     ContentLoader(const fs::path& dir, const NeedsTable& needs)
@@ -90,36 +120,53 @@ private:
         f.rejectUnknown();
     }
 
-    // One symbol file: what the folder walk found of it, then what reading it gave.
+    // One symbol file: what the folder walk found of it, what reading it gave, then what parsing it gave.
     struct SymbolFile {
         Listed entry; // the file name, with .json, and its type
-        std::string problem; // why its name cannot be a symbol's
+        std::string problem; // why it cannot be a symbol: its name, or what reading it found
+        std::string_view text; // read, in the store of texts
         std::unique_ptr<Symbol> symbol;
         std::vector<Problem> problems;
         const char* failure = nullptr; // what stopped the reading, when it did not end
     };
 
-    static void read(SymbolReader& reader, SymbolFile& f)
+    void read(const Listing& listing, SymbolFile& f, std::string& room, TextStore& store) const
+    {
+        if (!f.problem.empty()) {
+            return;
+        }
+        std::string_view text;
+        if (const Found found = folder_.read(listing, f.entry, kMaxJsonBytes, "a content file", room, text);
+            !found.ok()) {
+            f.problem = found.problem;
+            return;
+        }
+        f.text = store.keep(text);
+    }
+
+    static void parse(SymbolReader& reader, SymbolFile& f)
     {
         reader.problems().clear();
+        if (f.failure != nullptr) {
+            return;
+        }
         if (!f.problem.empty()) {
             f.problems.push_back({"library/" + f.entry.name, "file", f.problem});
             return;
         }
-        f.symbol = reader.read(f.entry);
+        f.symbol = reader.read(f.entry.name, f.text);
         f.problems = std::move(reader.problems());
     }
 
-    std::vector<SymbolFile> listSymbolFiles()
+    std::vector<SymbolFile> listSymbolFiles(Listing& listing)
     {
         std::vector<SymbolFile> files;
-        std::vector<Listed> entries;
-        if (const Found dir = folder_.list("library", entries); !dir.ok()) {
+        if (const Found dir = folder_.list("library", listing); !dir.ok()) {
             problems_.push_back({"library", "folder", dir.problem});
             return files;
         }
         constexpr std::string_view kExtension = ".json";
-        for (Listed& e : entries) {
+        for (Listed& e : listing.entries) {
             const std::string_view name = e.name;
             if (name.size() <= kExtension.size() || !name.ends_with(kExtension)) {
                 continue;
@@ -140,17 +187,25 @@ private:
 
     void loadSymbols()
     {
-        std::vector<SymbolFile> files = listSymbolFiles();
-        // Most of the time goes into opening and parsing many small files: they are read side by side, and
-        // their symbols and problems are then taken in file order, so the result does not depend on timing.
+        Listing listing;
+        std::vector<SymbolFile> files = listSymbolFiles(listing);
+        // One thread opens and reads every file, and all of them parse: opened from several threads at once, files
+        // queue on the process's one table of open files and cost more than they save. The parsing threads take
+        // each file once it is read; the symbols and problems are then taken in file order, so the result does not
+        // depend on timing.
         std::atomic<std::size_t> next{0};
+        std::atomic<std::size_t> ready{0}; // files read
         auto work = [&] {
             SymbolReader reader(folder_);
             for (std::size_t i = next++; i < files.size(); i = next++) {
+                for (std::size_t r = ready.load(std::memory_order_acquire); r <= i;
+                     r = ready.load(std::memory_order_acquire)) {
+                    ready.wait(r, std::memory_order_acquire);
+                }
                 SymbolFile& f = files[i];
-                // Nothing may leave a reading thread: running out of memory is that file's problem.
+                // Nothing may leave a parsing thread: running out of memory is that file's problem.
                 try {
-                    read(reader, f);
+                    parse(reader, f);
                 } catch (const std::bad_alloc&) {
                     f.failure = "there is not enough memory to read it";
                 } catch (...) {
@@ -158,7 +213,8 @@ private:
                 }
             }
         };
-        const std::size_t helpers = std::min<std::size_t>(std::max(1U, std::thread::hardware_concurrency()), 8) - 1;
+        const std::size_t helpers =
+            std::min<std::size_t>(std::max(1U, std::thread::hardware_concurrency()), kParsers) - 1;
         std::vector<std::thread> threads;
         // Reserved first, so that a joinable thread is never lost to the vector growing.
         threads.reserve(helpers);
@@ -166,7 +222,21 @@ private:
             try {
                 threads.emplace_back(work);
             } catch (const std::system_error&) {
-                break; // no more threads to be had: fewer read side by side
+                break; // no more threads to be had: fewer parse side by side
+            }
+        }
+        std::string room;
+        TextStore store;
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            try {
+                read(listing, files[i], room, store);
+            } catch (const std::bad_alloc&) {
+                files[i].failure = "there is not enough memory to read it";
+            }
+            // Handed on in batches, so that waking the parsers costs little beside the reading.
+            if ((i + 1) % kBatch == 0 || i + 1 == files.size()) {
+                ready.store(i + 1, std::memory_order_release);
+                ready.notify_all();
             }
         }
         work();

@@ -55,16 +55,11 @@ void readText(TextDef& d, FieldReader& f)
 
 } // namespace
 
-std::unique_ptr<Symbol> SymbolReader::read(const Listed& entry)
+std::unique_ptr<Symbol> SymbolReader::read(const std::string& fileName, std::string_view text)
 {
-    const std::string& fileName = entry.name;
     const std::string file = "library/" + fileName;
-    if (const Found found = folder_.read("library", entry, kMaxJsonBytes, "a content file", text_); !found.ok()) {
-        problems_.push_back({file, "file", found.problem});
-        return nullptr;
-    }
     Value doc;
-    if (!parseJson(text_, file, doc, problems_)) {
+    if (!parseJson(text, file, doc, problems_)) {
         return nullptr;
     }
     if (!doc.isObject()) {

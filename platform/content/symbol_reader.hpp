@@ -18,8 +18,9 @@ public:
     {
     }
 
-    // The symbol of a file listed in library/, or null when it has none to give; its problems go to problems().
-    std::unique_ptr<Symbol> read(const Listed& entry);
+    // The symbol of library/`fileName`, parsed from its text, or null when it has none to give; its problems go to
+    // problems().
+    std::unique_ptr<Symbol> read(const std::string& fileName, std::string_view text);
 
     std::vector<Problem>& problems() { return problems_; }
 
@@ -34,7 +35,6 @@ private:
 
     const ContentFolder& folder_;
     std::vector<Problem> problems_;
-    std::string text_; // the file being read, kept between files for its room
 };
 
 } // namespace fg

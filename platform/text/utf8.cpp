@@ -1,5 +1,6 @@
 #include "platform/text/utf8.hpp"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace fg {
@@ -62,6 +63,10 @@ char32_t decodeUtf8(std::string_view text, std::size_t& i)
 
 std::string nameFault(std::string_view name)
 {
+    // Most names are printable ASCII alone, which needs no decoding.
+    if (std::all_of(name.begin(), name.end(), [](char c) { return c >= 0x20 && c < 0x7f && c != '/'; })) {
+        return {};
+    }
     struct Range {
         char32_t first, last;
         const char* what;
