@@ -105,14 +105,15 @@ void registerAppRoot(Registry& registry)
             needs.labels.push_back({std::string(row.label), row.frame});
         }
         // The options panel stands on every screen on which the menu key may be released.
-        needs.objects.push_back({row.frame, "options_mc", kindBit(SymbolKind::Clip)});
+        needs.objects.push_back({row.frame, std::string(kOptionsPanel), kindBit(SymbolKind::Clip)});
         for (const Attachment& a : row.attachments) {
             if (auto need = neededObject(a, row.frame)) {
                 needs.objects.push_back(std::move(*need));
             }
         }
     }
-    needs.objects.push_back({1, "options_mc/Exit_btn", kindBit(SymbolKind::Button)});
+    needs.objects.push_back(
+        {1, std::string(kOptionsPanel) + "/" + std::string(kExitButton), kindBit(SymbolKind::Button)});
     registry.add<AppRoot>(std::string(kRootClass), std::move(needs));
 }
 

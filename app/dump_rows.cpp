@@ -178,7 +178,8 @@ Value screenRow(const ScreenRow& r)
         {"stop_root", boolean(r.stopRoot)}, {"attachments", list(std::move(attachments))}});
 }
 
-// What a family's template wires on every row, whichever row it is: one row a family, named by its key.
+// What a family's template wires on every row, whichever row it is, and what the root wires in its options
+// panel: one row a family, named by its key.
 Family templates()
 {
     std::vector<Value> pageTabs;
@@ -195,6 +196,7 @@ Family templates()
     }
     return {"templates",
         {
+            row({{"family", str("root")}, {"exit_button", str(kExitButton)}}),
             row({{"family", str("species_pages")}, {"tabs", list(std::move(pageTabs))}, {"track_tab", str(kTrackTab)},
                 {"desc", str(kPageDesc)}}),
             row({{"family", str("cultural_panels")}, {"list", str(kCulturalPanelList)}}),

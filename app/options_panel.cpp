@@ -21,18 +21,18 @@ void OptionsPanel::listenForMenuKey()
 
 void OptionsPanel::hide()
 {
-    if (auto* panel = root_.childAs<Clip>("options_mc")) {
+    if (auto* panel = root_.childAs<Clip>(kOptionsPanel)) {
         panel->setVisible(false);
     }
 }
 
 void OptionsPanel::toggle()
 {
-    auto* panel = root_.childAs<Clip>("options_mc");
+    auto* panel = root_.childAs<Clip>(kOptionsPanel);
     if (panel == nullptr) {
         return;
     }
-    auto* exitButton = panel->childAs<Button>("Exit_btn");
+    auto* exitButton = panel->childAs<Button>(kExitButton);
     if (!panel->visible()) {
         panel->setVisible(true);
         root_.bringToFront(*panel);

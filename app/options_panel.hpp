@@ -2,7 +2,13 @@
 
 #include "platform/display/clip.hpp"
 
+#include <string_view>
+
 namespace fg {
+
+// The panel's name on the root, and its exit button's name in it.
+inline constexpr std::string_view kOptionsPanel = "options_mc";
+inline constexpr std::string_view kExitButton = "Exit_btn";
 
 // The options panel over every screen: the menu key (or key 95) shows and hides it, and while
 // shown its exit button ends the app.

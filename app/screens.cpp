@@ -74,7 +74,7 @@ std::vector<ScreenRow> makeTable()
 {
     std::vector<ScreenRow> t = {
         // Start and field guide.
-        screen("", 1, kQuiet, {act::HomePage{"GoToVTRC"}, act::HideOptions{"options_mc"}, act::MenuKey{}}),
+        screen("", 1, kQuiet, {act::HomePage{"GoToVTRC"}, act::HideOptions{kOptionsPanel}, act::MenuKey{}}),
         screen("StartMenu2", 3, kQuiet, {act::HomePage{"GoToVTRC"}}),
         screen(
             "FieldGuideMenu", 9, kQuiet, {go("GoToClimateChng", "ClimateChange"), go("GoToRiparian", "RiparianAreas")}),

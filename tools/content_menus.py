@@ -147,7 +147,7 @@ def options_panel(b):
     hint, _ = lib.text("options_mc_hint", "The menu key shows and hides this panel", 18, 440, "#d8dde2")
     exit_btn = lib.button("BtnExit", "Exit", 200, 56, *back_looks("#9a3b3b"))
     options = lib.clip("options_mc", [place(lib.box(STAGE_W, height, "#333b44")), place(title, 20, 12),
-                                      place(hint, 20, 46), place(exit_btn, 140, 82, "Exit_btn")])
+                                      place(hint, 20, 46), place(exit_btn, 140, 82, b.m.rows.exit_button)])
     panel = b.m.the_go(None, act="hide_options")
     b.root.append(place(options, 0, STAGE_H - height, panel, [1, b.m.rows.root_frames]))
 

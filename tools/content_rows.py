@@ -50,7 +50,8 @@ class Rows:
     pages: species screen -> PageRow; panels: the PanelRows in the app's order; root_frames: the root's frame
     count; screens: the ScreenRows; labels: screen label -> frame; scrolled: root content -> (upper, lower);
     start_menus, choices (the choice clips), areas, pull_outs, texts: class -> row; page_template, panel_list (the
-    content every cultural panel scrolls) and area_template: what a family wires on each of its rows."""
+    content every cultural panel scrolls) and area_template: what a family wires on each of its rows;
+    exit_button: the options panel's."""
 
     def __init__(self, dump, where):
         self.dump = dump
@@ -79,6 +80,7 @@ class Rows:
         page, area = templates["species_pages"], templates["area_pages"]
         self.page_template = PageTemplate(_pairs(page["tabs"]), page["track_tab"], page["desc"])
         self.panel_list = templates["cultural_panels"]["list"]
+        self.exit_button = templates["root"]["exit_button"]
         self.area_template = AreaTemplate(area["frames"], area["photo_label"], _pairs(area["tabs"]),
                                           [tuple(t) for t in area["texts"]])
 
