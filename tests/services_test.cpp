@@ -134,10 +134,13 @@ TEST(DesktopBrowser, AFailingOpenerIsSilencedAndReportedInOneLineOnceItEnds)
     TempDir dir;
     const fs::path script = dir.path() / "xdg-open";
     const fs::path go = dir.path() / "go"; // the opener waits on it until the test has polled once
+    const fs::path streams = dir.path() / "streams"; // where the opener's standard streams lead
     ASSERT_EQ(mkfifo(go.c_str(), 0600), 0);
     {
         std::ofstream s(script);
-        s << "#!/bin/sh\nread line < '" << go.string() << "'\n";
+        s << "#!/bin/sh\nled=$(readlink /proc/$$/fd/0 /proc/$$/fd/1 /proc/$$/fd/2)\n"
+          << "printf '%s\\n' \"$led\" > '" << streams.string() << "'\n"
+          << "read line < '" << go.string() << "'\n";
         for (int i = 1; i <= 17; ++i) {
             s << "echo 'opener: line " << i << "'\necho 'opener: error " << i << "' >&2\n";
         }
@@ -149,11 +152,7 @@ TEST(DesktopBrowser, AFailingOpenerIsSilencedAndReportedInOneLineOnceItEnds)
     setenv("PATH", (dir.path().string() + ":" + saved).c_str(), 1);
 
     DesktopBrowser browser; // finds the opener by its name on PATH, as it finds xdg-open
-    // The opener's own output is read where it would land, on this process's descriptors; the app's line
-    // comes through its report sink.
     const CapturedReports reports;
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
     browser.open("https://example.org/form", "_blank");
     const int atOnce = browser.poll();
     std::ofstream(go) << "go\n";
@@ -161,15 +160,15 @@ TEST(DesktopBrowser, AFailingOpenerIsSilencedAndReportedInOneLineOnceItEnds)
     siginfo_t info{};
     const int waited = waitid(P_ALL, 0, &info, WEXITED | WNOWAIT);
     const int ended = browser.poll();
-    const std::string out = testing::internal::GetCapturedStdout();
-    const std::string err = testing::internal::GetCapturedStderr();
     setenv("PATH", saved.c_str(), 1);
+    std::ifstream in(streams);
+    std::stringstream led;
+    led << in.rdbuf();
 
     EXPECT_EQ(atOnce, 0) << "the poll does not wait for an opener that is still running";
     EXPECT_EQ(waited, 0);
     EXPECT_EQ(ended, 1);
-    EXPECT_EQ(out, "");
-    EXPECT_EQ(err, "");
+    EXPECT_EQ(led.str(), "/dev/null\n/dev/null\n/dev/null\n") << "its input, output and error";
     EXPECT_EQ(reports.text(), "cannot open https://example.org/form: xdg-open ended with code 3\n");
 }
 
