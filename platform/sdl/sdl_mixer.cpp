@@ -14,6 +14,8 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <numbers>
 #include <thread>
 
@@ -84,6 +86,24 @@ constexpr auto kClosePatience = std::chrono::milliseconds(500);
 
 // Set when a device is left open or opening at exit; SDL's audio must then not be ended.
 std::atomic<bool> gAudioLeft{false};
+
+// Runs `work` on a thread of SDL's, left to end by itself: SDL frees what it keeps for each of its
+// own threads, the error message among it, when one ends, and not for other threads.
+void runDetached(const char* name, std::function<void()> work)
+{
+    auto held = std::make_unique<std::function<void()>>(std::move(work));
+    const auto run = [](void* data) {
+        const std::unique_ptr<std::function<void()>> w(static_cast<std::function<void()>*>(data));
+        (*w)();
+        return 0;
+    };
+    if (SDL_Thread* t = SDL_CreateThread(run, name, held.get())) {
+        held.release(); // the thread's now
+        SDL_DetachThread(t);
+    } else {
+        std::thread(std::move(*held)).detach();
+    }
+}
 
 void openDevice(const std::shared_ptr<MixerOpening>& opening)
 {
@@ -235,7 +255,7 @@ SdlMixer::~SdlMixer()
     // The lock that keeps a resting device asleep belongs to this thread.
     wake();
     auto closing = std::make_shared<std::atomic<bool>>(false);
-    std::thread([closing, mix = mix_, chunks = std::move(chunks_)] {
+    runDetached("fg audio close", [closing, mix = mix_, chunks = std::move(chunks_)] {
         mix->haltChannel(-1);
         for (const auto& [symbol, c] : chunks) {
             if (c != nullptr) {
@@ -245,7 +265,7 @@ SdlMixer::~SdlMixer()
         mix->closeAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         closing->store(true);
-    }).detach();
+    });
     const auto until = std::chrono::steady_clock::now() + kClosePatience;
     while (!closing->load() && std::chrono::steady_clock::now() < until) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -266,7 +286,7 @@ bool SdlMixer::open(std::chrono::milliseconds patience)
         asked_ = now;
         opening_ = std::make_shared<MixerOpening>();
         quiet_.emplace();
-        std::thread(openDevice, opening_).detach();
+        runDetached("fg audio open", [opening = opening_] { openDevice(opening); });
     }
     const auto until = now + patience;
     while (!opening_->done.load(std::memory_order_acquire)) {

@@ -85,7 +85,8 @@ std::string silentFlac(std::uint64_t claimed, std::uint64_t frames)
     put(kBlock, 2);
     put(0, 6); // frame sizes not known
     put(std::uint64_t{44100} << 44 | std::uint64_t{15} << 36 | claimed, 8); // rate, 1 channel, 16 bits
-    put(0, 16); // no signature
+    put(0, 8); // no signature
+    put(0, 8);
     const auto crc = [](const std::string& bytes, std::size_t from, int bits, unsigned poly) {
         unsigned c = 0;
         const unsigned top = 1U << (bits - 1);
