@@ -9,9 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace fg {
@@ -57,10 +60,10 @@ private:
 };
 
 struct DriverWorld : test::FixtureStage {
-    DriverWorld()
+    explicit DriverWorld(const std::string& fixture = "driver")
     {
         registry.add<DriverRoot>("DriverRoot");
-        startOn("driver");
+        startOn(fixture);
         driver = std::make_unique<Driver>(*stage, mixer, browser, exit);
     }
 
@@ -197,17 +200,29 @@ TEST(Driver, ClickThatFailsPressesNothing)
     EXPECT_EQ(pressed, 1);
 }
 
-// Lines come from the app's own content and code too: a name holding a newline or a control cannot forge a
-// line of an answer.
+// Lines come from the app's own content and code too: a label or a sound's name holding a newline or a control
+// cannot forge a line of an answer.
 TEST(Driver, ANameCannotForgeALine)
 {
-    DriverWorld w;
-    Symbol forged;
-    forged.name = "Chirp\nend\x1b[8m";
-    forged.def = SoundDef{"", 440, 60};
-    w.stage->playSound(forged);
-    int code = -1;
-    EXPECT_EQ(w.run("sounds\n", code), "sounds 1 Chirp\\u000aend\\u001b[8m\n");
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("fg-driver-forged-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::copy(std::string(FG_FIXTURES_DIR) + "/driver", dir, fs::copy_options::recursive);
+    std::ofstream(dir / "library" / "Spinner.json")
+        << R"({"kind": "clip", "frames": 3, "labels": {"Spin\u000aend\u001b[8m\u202e": 1}})";
+    {
+        DriverWorld w(dir.string());
+        Symbol forged;
+        forged.name = "Chirp\nend\x1b[8m";
+        forged.def = SoundDef{"", 440, 60};
+        w.stage->playSound(forged);
+        int code = -1;
+        EXPECT_EQ(w.run("sounds\ntree spinner\nframe spinner\n", code),
+            "sounds 1 Chirp\\u000aend\\u001b[8m\n"
+            "clip spinner Spinner x=400 y=700 frame=1 label=Spin\\u000aend\\u001b[8m\\u202e\nend\n"
+            "frame 1 Spin\\u000aend\\u001b[8m\\u202e\n");
+    }
+    fs::remove_all(dir);
 }
 
 // A line too long is refused with one error, without holding it, and the lines after it run.

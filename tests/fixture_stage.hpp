@@ -21,11 +21,12 @@ struct FixtureStage {
     Registry registry;
     std::unique_ptr<Stage> stage;
 
-    // Loads the fixture, checked against what the registry's classes need, and starts the stage on it; a fixture
-    // with a problem fails the test.
+    // Loads the fixture (a folder of tests/fixtures, or a whole path), checked against what the registry's classes
+    // need, and starts the stage on it; a fixture with a problem fails the test.
     void startOn(const std::string& fixture)
     {
-        auto loaded = loadContent(std::string(FG_FIXTURES_DIR) + "/" + fixture, registry.needs());
+        const std::string dir = fixture.starts_with('/') ? fixture : std::string(FG_FIXTURES_DIR) + "/" + fixture;
+        auto loaded = loadContent(dir, registry.needs());
         ASSERT_TRUE(loaded.problems.empty()) << loaded.problems.front().line();
         stage = std::make_unique<Stage>(loaded.library, registry, Services{mixer, browser, exit});
         stage->start();
