@@ -24,6 +24,7 @@
 namespace {
 
 constexpr std::string_view kProgramName = "fieldguide";
+constexpr std::string_view kWindowTitle = "Field guide";
 constexpr long kMaxBenchFrames = 100000;
 
 struct Options {
@@ -197,7 +198,8 @@ int runInWindow(const Options& o, const fg::Registry& registry)
 {
     // Most of the window's start-up waits on the display server: the content loads meanwhile.
     auto loading = std::async(std::launch::async, [&] { return loadAppContent(o.content, registry); });
-    const fg::WindowOptions options{o.script, o.screenshot, o.textBoxes, benchFrames(o.benchFrames), o.frameStats};
+    const fg::WindowOptions options{
+        std::string(kWindowTitle), o.script, o.screenshot, o.textBoxes, benchFrames(o.benchFrames), o.frameStats};
     std::shared_ptr<const fg::Library> library;
     const int code = written(fg::runWindow(
         [&] {

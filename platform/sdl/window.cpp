@@ -128,7 +128,7 @@ int runWindow(const ContentWait& content, const Registry& registry, const Window
     if (options.benchFrames == 0 && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
         size = initialWindowSize(info.width, info.height, usable.w, usable.h);
     }
-    std::unique_ptr<SDL_Window, WindowDeleter> window(SDL_CreateWindow("Field guide", SDL_WINDOWPOS_CENTERED,
+    std::unique_ptr<SDL_Window, WindowDeleter> window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
         SDL_WINDOWPOS_CENTERED, size.w, size.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window) {
         reportError(std::string("no display: ") + SDL_GetError());

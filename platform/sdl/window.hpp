@@ -10,6 +10,7 @@
 namespace fg {
 
 struct WindowOptions {
+    std::string title; // the window's title, the app's name
     std::string script; // driver commands to run between frames, one a frame
     std::string screenshot; // with a script: the PNG to save once it has run, then end
     std::string textBoxes; // with a screenshot: where to list the lines of text it shows
