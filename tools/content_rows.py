@@ -148,6 +148,8 @@ def compared(keys, before, now, new, gone):
 
 
 def _family(dump, name, fields, where):
+    if name not in dump:
+        raise GenError(f"{where}: no family {name}")
     rows = dump[name]
     if not isinstance(rows, list):
         raise GenError(f"{where}: the family {name} is not a list of rows")

@@ -51,7 +51,7 @@ class CheckAgainstTheRows(unittest.TestCase):
 
     def check(self, dump):
         with tempfile.NamedTemporaryFile("w", suffix=".json", encoding="utf-8") as f:
-            json.dump(dump, f)
+            f.write(dump if isinstance(dump, str) else json.dumps(dump))
             f.flush()
             done = subprocess.run([sys.executable, str(GEN), "--check", "--rows", f.name], capture_output=True,
                                   text=True)
@@ -75,6 +75,19 @@ class CheckAgainstTheRows(unittest.TestCase):
                 self.assertIn(f"  {family} row {value}: differs", lines)
                 # The value reaches the content, not only the record of the rows.
                 self.assertTrue([line for line in lines if line.startswith("  content/library/")], said)
+
+    def test_rows_that_are_not_a_dump_are_refused_naming_what_is_wrong(self):
+        no_areas = copy.deepcopy(self.dump)
+        del no_areas["area_pages"]
+        short_row = copy.deepcopy(self.dump)
+        del short_row["species_pages"][0]["frames"]
+        for dump, said in [("{", "not the rows of --dump-rows"), (no_areas, "no family area_pages"),
+                           (short_row, "a row of species_pages has the fields")]:
+            with self.subTest(said=said):
+                code, out = self.check(dump)
+                self.assertEqual(code, 2, out)
+                self.assertIn(said, out)
+                self.assertNotIn("Traceback", out)
 
 
 if __name__ == "__main__":
