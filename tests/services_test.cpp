@@ -2,6 +2,7 @@
 #include "platform/diag/report.hpp"
 #include "platform/services/services.hpp"
 #include "platform/sound/mixer.hpp"
+#include "temp_dir.hpp"
 
 #include <gtest/gtest.h>
 
@@ -64,22 +65,6 @@ TEST(RecordingMixer, StopAllSilencesEverySoundAndLaterOnesPlay)
     EXPECT_EQ(mixer.playing(), (std::vector<std::string>{"b"}));
 }
 
-class TempDir {
-public:
-    TempDir()
-    {
-        std::string tmpl = (fs::temp_directory_path() / "fg-browser-XXXXXX").string();
-        path_ = mkdtemp(tmpl.data());
-    }
-    ~TempDir() { fs::remove_all(path_); }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    [[nodiscard]] const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
 // Waits for every child of this process to end: the browser starts its program and does not wait.
 void waitForChildren()
 {
@@ -106,9 +91,9 @@ TEST(DesktopBrowser, AddressArrivesAsOneArgumentUnchanged)
         "https://example.org/a b?q=\"quoted\"&r='single';rm -rf /tmp/nothing $(id) `id` | cat",
     };
     for (const auto& address : addresses) {
-        TempDir dir;
-        const fs::path script = dir.path() / "opener";
-        const fs::path out = dir.path() / "argv";
+        test::TempDir dir;
+        const fs::path script = dir.file("opener");
+        const fs::path out = dir.file("argv");
         {
             std::ofstream s(script);
             s << "#!/bin/sh\nprintf '%s\\n' \"$#\" > '" << out.string() << "'\n"
@@ -131,10 +116,10 @@ TEST(DesktopBrowser, AddressArrivesAsOneArgumentUnchanged)
 // app's one line about it comes as soon as the opener has ended, from a poll that never waits for it.
 TEST(DesktopBrowser, AFailingOpenerIsSilencedAndReportedInOneLineOnceItEnds)
 {
-    TempDir dir;
-    const fs::path script = dir.path() / "xdg-open";
-    const fs::path go = dir.path() / "go"; // the opener waits on it until the test has polled once
-    const fs::path streams = dir.path() / "streams"; // where the opener's standard streams lead
+    test::TempDir dir;
+    const fs::path script = dir.file("xdg-open");
+    const fs::path go = dir.file("go"); // the opener waits on it until the test has polled once
+    const fs::path streams = dir.file("streams"); // where the opener's standard streams lead
     ASSERT_EQ(mkfifo(go.c_str(), 0600), 0);
     {
         std::ofstream s(script);

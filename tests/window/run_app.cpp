@@ -1,25 +1,10 @@
 #include "run_app.hpp"
 
-#include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <unistd.h>
 
 namespace fg::test {
-
-TempDir::TempDir()
-{
-    static std::atomic<int> counter{0};
-    dir_ = std::filesystem::temp_directory_path() /
-        ("fg_window_" + std::to_string(getpid()) + "_" + std::to_string(counter++));
-    std::filesystem::create_directories(dir_);
-}
-
-TempDir::~TempDir()
-{
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-}
 
 AppRun runApp(const AppOptions& options, const TempDir& dir)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "run_binary.hpp"
+#include "temp_dir.hpp"
 
 #include <filesystem>
 #include <string>
@@ -18,19 +19,6 @@ struct AppOptions {
     std::string screenshot; // passed with --screenshot when not empty
     std::vector<std::pair<std::string, std::string>> env; // set for the run
     std::vector<std::string> unset; // taken out of the environment for the run
-};
-
-// A folder of its own for one test's files, removed afterwards.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    [[nodiscard]] std::filesystem::path file(const std::string& name) const { return dir_ / name; }
-
-private:
-    std::filesystem::path dir_;
 };
 
 AppRun runApp(const AppOptions& options, const TempDir& dir);
