@@ -3,6 +3,7 @@
 # shows only the start screen, and how long the tour's frames took to draw.
 #
 #   bench/window_memory.sh [BUILD_DIR]
+#   SCREEN=1600x2667 bench/window_memory.sh   # the window opens at 0.9 of the screen: 1440 x 2400
 #
 # Both runs end the same way, on the options panel's exit. Peaks are the maximum resident set size
 # that /usr/bin/time reports. The tour runs a command a frame at the content's frame rate, so it
@@ -17,7 +18,7 @@ if [[ ! -x $app ]]; then
     exit 1
 fi
 if [[ -z ${DISPLAY:-} ]]; then
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+    exec xvfb-run -a -s "-screen 0 ${SCREEN:-1280x1024}x24" "$0" "$@"
 fi
 
 work=$(mktemp -d)

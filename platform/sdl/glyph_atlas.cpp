@@ -48,18 +48,22 @@ void GlyphAtlas::dropTexture()
     if (texture_ != nullptr) {
         SDL_DestroyTexture(texture_);
         texture_ = nullptr;
-        height_ = 0;
     }
+    height_ = 0;
+    image_.clear();
+    image_.shrink_to_fit();
     clear();
 }
 
 std::size_t GlyphAtlas::bytes() const
 {
-    return static_cast<std::size_t>(side_) * static_cast<std::size_t>(height_) * 4;
+    // The texture and the atlas's own copy of its pixels.
+    return static_cast<std::size_t>(side_) * static_cast<std::size_t>(height_) * 4 * 2;
 }
 
-// A texture `height` rows high, holding the rows of the one before it: the glyphs already placed
-// keep their places. The texture is a streaming one so that its pixels can be read back for that.
+// A texture `height` rows high, given the rows of the one before it from the atlas's own copy of
+// its pixels: the glyphs already placed keep their places. A texture's pixels are never read back,
+// which only the software renderer allows.
 bool GlyphAtlas::grow(int height)
 {
     SDL_Texture* next =
@@ -68,28 +72,14 @@ bool GlyphAtlas::grow(int height)
         return false;
     }
     SDL_SetTextureBlendMode(next, SDL_BLENDMODE_BLEND);
-    void* to = nullptr;
-    int toPitch = 0;
-    if (SDL_LockTexture(next, nullptr, &to, &toPitch) != 0) {
+    // Rows below the old ones are cleared too: a renderer that filters may read a pixel past a glyph's edge.
+    image_.resize(static_cast<std::size_t>(side_) * static_cast<std::size_t>(height), 0);
+    if (SDL_UpdateTexture(next, nullptr, image_.data(), side_ * 4) != 0) {
         SDL_DestroyTexture(next);
+        image_.resize(static_cast<std::size_t>(side_) * static_cast<std::size_t>(height_));
         return false;
     }
-    const auto rowBytes = static_cast<std::size_t>(side_) * 4;
-    void* from = nullptr;
-    int fromPitch = 0;
-    const bool copy = texture_ != nullptr && SDL_LockTexture(texture_, nullptr, &from, &fromPitch) == 0;
-    // Rows below the old ones need no clearing: only the rectangles of glyphs are ever drawn from.
-    for (int y = 0; copy && y < height_; ++y) {
-        std::memcpy(static_cast<std::uint8_t*>(to) + static_cast<std::ptrdiff_t>(y) * toPitch,
-            static_cast<const std::uint8_t*>(from) + static_cast<std::ptrdiff_t>(y) * fromPitch, rowBytes);
-    }
-    SDL_UnlockTexture(next);
     if (texture_ != nullptr) {
-        if (copy) {
-            SDL_UnlockTexture(texture_);
-        } else {
-            clear();
-        }
         SDL_DestroyTexture(texture_);
     }
     texture_ = next;
@@ -154,28 +144,21 @@ bool GlyphAtlas::rasterise(bool bold, std::uint32_t index, std::int32_t size64, 
     if (!place(w, h, at)) {
         return false;
     }
-    pixels_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
     const int pitch = std::abs(bm.pitch);
     const std::uint32_t rgb =
         static_cast<std::uint32_t>(colour.r) << 16 | static_cast<std::uint32_t>(colour.g) << 8 | colour.b;
+    std::uint32_t* corner = image_.data() + static_cast<std::ptrdiff_t>(at.y) * side_ + at.x;
     for (int y = 0; y < h; ++y) {
         const unsigned char* row = bm.buffer + static_cast<std::ptrdiff_t>(y) * pitch;
+        std::uint32_t* to = corner + static_cast<std::ptrdiff_t>(y) * side_;
         for (int x = 0; x < w; ++x) {
             const std::uint32_t a = (static_cast<std::uint32_t>(row[x]) * colour.a + 127) / 255;
-            pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] =
-                a << 24 | rgb;
+            to[x] = a << 24 | rgb;
         }
     }
-    void* to = nullptr;
-    int toPitch = 0;
-    if (SDL_LockTexture(texture_, &at, &to, &toPitch) != 0) {
+    if (SDL_UpdateTexture(texture_, &at, corner, side_ * 4) != 0) {
         return false;
     }
-    for (int y = 0; y < h; ++y) {
-        std::memcpy(static_cast<std::uint8_t*>(to) + static_cast<std::ptrdiff_t>(y) * toPitch,
-            pixels_.data() + static_cast<std::ptrdiff_t>(y) * w, static_cast<std::size_t>(w) * 4);
-    }
-    SDL_UnlockTexture(texture_);
     out = {at, face->glyph->bitmap_left, face->glyph->bitmap_top};
     return true;
 }

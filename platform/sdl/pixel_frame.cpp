@@ -10,6 +10,8 @@ namespace {
 // A few of the largest opaque areas are enough: a screen is covered by a panel or two, a bar and
 // the boxes of a list, and each graphic is held against every one of them.
 constexpr std::size_t kMaxCovers = 16;
+// A box painted around what covers it in more pieces than this is painted whole.
+constexpr std::size_t kMaxPieces = 12;
 
 bool empty(const PixelRect& r)
 {
@@ -61,6 +63,40 @@ public:
             }
         }
         return empty(v) ? PixelRect{} : v;
+    }
+
+    // Appends to `out` the parts of a visible area that nothing covers, as rectangles; false, with
+    // nothing appended, when that takes more than a handful.
+    bool split(const PixelRect& v, std::vector<PixelRect>& out) const
+    {
+        const std::size_t start = out.size();
+        out.push_back(v);
+        for (const PixelRect& c : covers_) {
+            for (std::size_t i = start; i < out.size();) {
+                const PixelRect p = out[i];
+                const PixelRect hit = intersect(p, c);
+                if (empty(hit)) {
+                    ++i;
+                    continue;
+                }
+                // What is left of p around the covered part: the bands above and below it, and
+                // the parts beside it between them.
+                const PixelRect around[] = {{p.x, p.y, p.w, hit.y - p.y},
+                    {p.x, hit.y + hit.h, p.w, p.y + p.h - (hit.y + hit.h)}, {p.x, hit.y, hit.x - p.x, hit.h},
+                    {hit.x + hit.w, hit.y, p.x + p.w - (hit.x + hit.w), hit.h}};
+                out.erase(out.begin() + static_cast<std::ptrdiff_t>(i));
+                for (const PixelRect& a : around) {
+                    if (!empty(a)) {
+                        out.push_back(a);
+                    }
+                }
+                if (out.size() - start > kMaxPieces) {
+                    out.resize(start);
+                    return false;
+                }
+            }
+        }
+        return true;
     }
 
     void add(const PixelRect& c)
@@ -136,6 +172,8 @@ void placeFrame(
 {
     out.items.clear();
     Covers covers(out.covers);
+    std::vector<PixelRect>& pieces = out.itemPieces;
+    pieces.clear();
     const PixelRect stage = viewport.stageArea();
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
         const DrawItem& item = *it;
@@ -154,11 +192,35 @@ void placeFrame(
         if (empty(shown)) {
             continue;
         }
-        out.items.push_back({item.symbol, box, shown, item.x, item.y, item.clip});
+        PixelItem placed{item.symbol, box, shown, 0, 0, item.x, item.y, item.clip};
+        if (item.symbol->kind() == SymbolKind::Shape && item.symbol->shape().corner <= 0) {
+            const auto first = static_cast<std::uint32_t>(pieces.size());
+            if (covers.split(shown, pieces)) {
+                placed.firstPiece = first;
+                placed.pieces = static_cast<std::uint32_t>(pieces.size()) - first;
+                // Wholly covered but for its outline's pixels: one empty piece keeps it from being painted whole.
+                if (placed.pieces == 0) {
+                    pieces.push_back({});
+                    placed.pieces = 1;
+                }
+            }
+        }
+        out.items.push_back(placed);
         covers.add(intersect(opaquePart(*item.symbol, box, viewport.scale, opaquePicture), clip));
     }
     std::reverse(out.items.begin(), out.items.end());
-    out.background = covers.uncovered(stage);
+    // The background's pieces go first, and every item's pieces move along behind them.
+    std::vector<PixelRect>& all = out.pieces;
+    all.clear();
+    const PixelRect bare = covers.uncovered(stage);
+    if (!empty(bare) && !covers.split(bare, all)) {
+        all.push_back(bare);
+    }
+    out.backgroundEnd = static_cast<std::uint32_t>(all.size());
+    all.insert(all.end(), pieces.begin(), pieces.end());
+    for (PixelItem& i : out.items) {
+        i.firstPiece += out.backgroundEnd;
+    }
 }
 
 } // namespace fg

@@ -4,6 +4,8 @@
 #include "platform/sdl/draw_list.hpp"
 #include "platform/sdl/viewport.hpp"
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -15,6 +17,9 @@ struct PixelItem {
     const Symbol* symbol = nullptr;
     PixelRect box; // a shape's or a picture's pixels; for a text, its top-left corner (w and h 0)
     PixelRect clip; // what it may paint: its masks and the stage, less what opaque graphics above it cover
+    // A plain box's fill is painted as these of the frame's pieces: what of it the graphics above
+    // leave to be seen. None: the whole box within the clip.
+    std::uint32_t firstPiece = 0, pieces = 0;
     // Where it stands on the stage and its masked area there, for the list of the text lines drawn.
     double x = 0, y = 0;
     Rect area;
@@ -28,13 +33,19 @@ struct PixelItem {
 // A whole frame in device pixels: the part of the stage left for the background to fill, and the
 // graphics that show, back to front. Graphics that lie wholly under opaque ones are left out.
 struct PixelFrame {
-    PixelRect background;
     std::vector<PixelItem> items;
-    std::vector<PixelRect> covers; // the opaque areas met while placing, kept to spare allocations
+    // The background is painted as the pieces before `backgroundEnd`; items name the others.
+    std::vector<PixelRect> pieces;
+    std::uint32_t backgroundEnd = 0;
+    // The opaque areas and the items' pieces met while placing, kept to spare allocations.
+    std::vector<PixelRect> covers;
+    std::vector<PixelRect> itemPieces;
 
+    // Pieces follow from the items above them, so equal items make equal pieces.
     friend bool operator==(const PixelFrame& a, const PixelFrame& b)
     {
-        return a.background == b.background && a.items == b.items;
+        return a.items == b.items && a.backgroundEnd == b.backgroundEnd &&
+            std::equal(a.pieces.begin(), a.pieces.begin() + a.backgroundEnd, b.pieces.begin());
     }
 };
 

@@ -129,7 +129,12 @@ void SdlRenderer::drawShape(const PixelItem& item)
         return;
     }
     const PixelRect& r = item.box;
-    fill(r, s.fill);
+    if (item.pieces == 0) {
+        fill(r, s.fill);
+    }
+    for (std::uint32_t i = item.firstPiece; i < item.firstPiece + item.pieces; ++i) {
+        fill(pieces_->at(i), s.fill);
+    }
     if (s.lineWidth > 0 && s.line.a > 0) {
         const int lw = std::min({std::max(1, wholePixel(s.lineWidth * scale)), (r.w + 1) / 2, (r.h + 1) / 2});
         fill({r.x, r.y, r.w, lw}, s.line);
@@ -183,7 +188,10 @@ void SdlRenderer::draw(const PixelFrame& frame, Colour background)
     fill({0, stage.y + stage.h, outW, outH - (stage.y + stage.h)}, background);
     fill({0, stage.y, stage.x, stage.h}, background);
     fill({stage.x + stage.w, stage.y, outW - (stage.x + stage.w), stage.h}, background);
-    fill(frame.background, background);
+    for (std::uint32_t i = 0; i < frame.backgroundEnd; ++i) {
+        fill(frame.pieces[i], background);
+    }
+    pieces_ = &frame.pieces;
     for (const PixelItem& item : frame.items) {
         setClip(item.clip);
         switch (item.symbol->kind()) {

@@ -66,6 +66,7 @@ private:
     Viewport viewport_;
     PixelRect clip_;
     PixelFrame frame_; // the frame being drawn by draw(items), kept to spare allocations
+    const std::vector<PixelRect>* pieces_ = nullptr; // the pieces of the frame being drawn
     std::uint64_t pixels_ = 0;
     TextPainter texts_;
     std::unordered_map<const Symbol*, Texture> images_;

@@ -1,71 +1,105 @@
-// The glyph atlas on SDL's software renderer, drawing into a picture in memory: glyphs keep their
-// pictures while the atlas grows, and come back whole after it was emptied for being full.
+// The glyph atlas on each renderer that SDL can make here (software into a picture in memory, and
+// any driver that draws in a window): glyphs keep their pictures while the atlas grows, and come
+// back whole after it was emptied for being full. Pictures are read back as drawn, since only the
+// software renderer can read a texture itself.
 #include "platform/sdl/glyph_atlas.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace fg {
 namespace {
 
-class GlyphAtlasTest : public ::testing::Test {
+constexpr int kTarget = 128; // the square drawn into, larger than any glyph drawn
+
+class GlyphAtlasTest : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(fonts_.ok()) << fonts_.failedFile() << ": " << fonts_.error();
-        target_ = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGB888);
-        renderer_ = SDL_CreateSoftwareRenderer(target_);
-        ASSERT_NE(renderer_, nullptr) << SDL_GetError();
+        if (GetParam() == "software") {
+            target_ = SDL_CreateRGBSurfaceWithFormat(0, kTarget, kTarget, 32, SDL_PIXELFORMAT_RGB888);
+            renderer_ = SDL_CreateSoftwareRenderer(target_);
+            ASSERT_NE(renderer_, nullptr) << SDL_GetError();
+            return;
+        }
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        video_ = true;
+        int index = -1;
+        for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+            SDL_RendererInfo info;
+            if (SDL_GetRenderDriverInfo(i, &info) == 0 && GetParam() == info.name) {
+                index = i;
+            }
+        }
+        if (index < 0) {
+            GTEST_SKIP() << "SDL has no " << GetParam() << " renderer here";
+        }
+        window_ = SDL_CreateWindow("atlas", 0, 0, kTarget, kTarget, SDL_WINDOW_HIDDEN);
+        ASSERT_NE(window_, nullptr) << SDL_GetError();
+        renderer_ = SDL_CreateRenderer(window_, index, 0);
+        if (renderer_ == nullptr) {
+            GTEST_SKIP() << "the " << GetParam() << " renderer does not start here: " << SDL_GetError();
+        }
     }
     void TearDown() override
     {
-        SDL_DestroyRenderer(renderer_);
+        if (renderer_ != nullptr) {
+            SDL_DestroyRenderer(renderer_);
+        }
+        if (window_ != nullptr) {
+            SDL_DestroyWindow(window_);
+        }
         SDL_FreeSurface(target_);
+        if (video_) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        }
     }
 
-    // The pixels of a glyph's picture as the atlas holds them.
-    static std::vector<std::uint32_t> picture(const GlyphAtlas& atlas, const GlyphAtlas::Glyph& g)
+    // A glyph's picture as the renderer draws it in white on black: each pixel's red is its ink.
+    std::vector<std::uint8_t> picture(const GlyphAtlas& atlas, const GlyphAtlas::Glyph& g)
     {
-        void* pixels = nullptr;
-        int pitch = 0;
-        std::vector<std::uint32_t> out(static_cast<std::size_t>(g.src.w) * static_cast<std::size_t>(g.src.h));
-        if (SDL_LockTexture(atlas.texture(), &g.src, &pixels, &pitch) != 0) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        const SDL_Rect dst{0, 0, g.src.w, g.src.h};
+        SDL_RenderCopy(renderer_, atlas.texture(), &g.src, &dst);
+        std::vector<std::uint32_t> argb(static_cast<std::size_t>(g.src.w) * static_cast<std::size_t>(g.src.h));
+        if (SDL_RenderReadPixels(renderer_, &dst, SDL_PIXELFORMAT_ARGB8888, argb.data(), g.src.w * 4) != 0) {
             ADD_FAILURE() << SDL_GetError();
-            return out;
         }
-        for (int y = 0; y < g.src.h; ++y) {
-            std::memcpy(&out[static_cast<std::size_t>(y) * static_cast<std::size_t>(g.src.w)],
-                static_cast<const std::uint8_t*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch,
-                static_cast<std::size_t>(g.src.w) * 4);
-        }
-        SDL_UnlockTexture(atlas.texture());
-        return out;
+        std::vector<std::uint8_t> ink(argb.size());
+        std::transform(argb.begin(), argb.end(), ink.begin(), [](std::uint32_t p) { return (p >> 16) & 0xff; });
+        return ink;
     }
 
     Fonts fonts_;
+    bool video_ = false;
+    SDL_Window* window_ = nullptr;
     SDL_Surface* target_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
 };
 
-TEST_F(GlyphAtlasTest, GlyphsKeepTheirPicturesAsItGrowsAndComeBackAfterItIsEmptied)
+TEST_P(GlyphAtlasTest, GlyphsKeepTheirPicturesAsItGrowsAndComeBackAfterItIsEmptied)
 {
     GlyphAtlas atlas(renderer_, fonts_, 256);
-    const Colour ink{0x22, 0x22, 0x22, 255};
+    const Colour ink{255, 255, 255, 255};
     const std::uint32_t a = fonts_.glyph(true, U'A').index;
     const GlyphAtlas::Glyph* first = atlas.find(true, a, 24 * 64, ink);
     ASSERT_NE(first, nullptr);
     const GlyphAtlas::Glyph kept = *first;
-    const std::vector<std::uint32_t> before = picture(atlas, kept);
-    EXPECT_TRUE(std::any_of(before.begin(), before.end(), [](std::uint32_t p) { return (p >> 24) == 255; }))
+    const std::vector<std::uint8_t> before = picture(atlas, kept);
+    EXPECT_TRUE(std::any_of(before.begin(), before.end(), [](std::uint8_t p) { return p == 255; }))
         << "an A has solid ink";
-    EXPECT_NE(atlas.find(true, a, 24 * 64, Colour{255, 255, 255, 255}), first) << "another colour is another picture";
+    EXPECT_NE(atlas.find(true, a, 24 * 64, Colour{0x22, 0x22, 0x22, 255}), first)
+        << "another colour is another picture";
 
     // Glyphs of many sizes fill the first rows and the atlas grows under them.
     std::int32_t size = 24 * 64;
-    while (atlas.bytes() <= 256U * 128 * 4) {
+    while (atlas.bytes() <= 2U * 256 * 128 * 4) {
         size += 64;
         atlas.find(true, a, size, ink);
     }
@@ -79,11 +113,14 @@ TEST_F(GlyphAtlasTest, GlyphsKeepTheirPicturesAsItGrowsAndComeBackAfterItIsEmpti
         ASSERT_LT(size, 500 * 64) << "the atlas never filled";
         atlas.find(true, a, size, ink);
     }
-    EXPECT_EQ(atlas.bytes(), 256U * 256 * 4) << "the budget holds";
+    EXPECT_EQ(atlas.bytes(), 2U * 256 * 256 * 4) << "the budget holds: the texture and its copy";
     const GlyphAtlas::Glyph* again = atlas.find(true, a, 24 * 64, ink);
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(picture(atlas, *again), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Renderers, GlyphAtlasTest, ::testing::Values("software", "opengl", "opengles2"),
+    [](const ::testing::TestParamInfo<std::string>& p) { return p.param; });
 
 } // namespace
 } // namespace fg
