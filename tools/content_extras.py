@@ -28,6 +28,12 @@ MEANINGS = [
     "mink", "bear", "deer", "elk", "moose", "coyote", "wolf", "fox", "owl", "hawk", "eagle", "heron", "duck",
     "goose", "swan", "frog", "toad", "snake", "turtle", "mouse", "muskrat", "bat", "rain", "snow", "sun", "moon",
     "stone", "tree", "grass", "reed", "berry", "nest", "egg", "feather", "track", "trail",
+    "pond", "bank", "gravel", "mud", "sand", "island", "waterfall", "rapids", "pool", "ice", "fog", "cloud",
+    "wind", "thunder", "rainbow", "morning", "evening", "night", "summer", "winter", "alder", "birch", "aspen",
+    "pine", "cedar", "sedge", "cattail", "moss", "fern", "flower", "seed", "root", "leaf", "bark", "log", "dam",
+    "lodge", "den", "burrow", "wing", "tail", "claw", "paw", "fin", "shell", "antler", "hoof", "fur", "song",
+    "dragonfly", "butterfly", "beetle", "snail", "crayfish", "mussel", "salamander", "lizard", "weasel", "skunk",
+    "raccoon", "bobcat", "squirrel", "chipmunk", "vole", "shrew", "rabbit", "loon", "grebe", "kingfisher",
 ]
 
 # The texts that scroll themselves inside a masked box under the title bar.
@@ -120,17 +126,15 @@ LOCATOR_SPOTS = {  # area: x, y of its button within the map
 
 
 def locator_map(b):
-    """The locator map: a river winding down the valley and a button at each area."""
+    """The locator map: a river flowing from a lake down the valley and a button at each area beside it."""
     lib = b.lib
     w, h = 440, 620
     parts = [place(lib.box(w, h, tint(COLOURS["amphibians"]), 10, COLOURS["amphibians"]))]
     legend, _ = lib.text("LocatorLegend", "Tap an area to open its page", 20, w - 40, TEXT_DARK, True, "center")
     parts.append(place(legend, 20, 14))
-    lake = lib.box(200, 40, tint(COLOURS["fish"]), 20, COLOURS["fish"])
-    parts.append(place(lake, 120, 50))
-    reach = lib.box(44, 60, COLOURS["fish"], 18)
-    for i in range(9):
-        parts.append(place(reach, 198 + (30 if i % 4 in (1, 2) else -30 if i % 4 == 3 else 0), 80 + i * 60))
+    # The river is one stroke from under the lake to the foot of the map, between the two columns of areas.
+    parts.append(place(lib.box(36, h - 92, COLOURS["fish"], 18), w / 2 - 18, 80))
+    parts.append(place(lib.box(200, 40, tint(COLOURS["fish"]), 20, COLOURS["fish"]), 120, 50))
     button_to = {target: button for button, target in b.m.choices("LocatorMap_mc_1330")}
     if set(button_to) != set(LOCATOR_SPOTS):
         raise GenError(f"the locator map leads to {sorted(button_to)}, not to the areas it has spots for")
@@ -280,8 +284,12 @@ def pronunciation_page(b, label, language, page_no, page_class, content_class):
     pitch, i = 72, (page_no - 1) * 60
     looks = shades(COLOURS["start"])
     while y + pitch < bottom - 60:
-        word = syl[(i * 5) % len(syl)] + syl[(i * 7 + 3) % len(syl)] + (syl[(i * 3 + 1) % len(syl)] if i % 3 else "")
-        meaning = MEANINGS[i % len(MEANINGS)]
+        # The first two syllables tell every word of the guide from every other, and each has a meaning of its own.
+        n = len(syl)
+        if i >= min(n * n, len(MEANINGS)):
+            raise GenError(f"the {language} guide has more words than the stand-in can tell apart")
+        word = syl[i % n] + syl[(i // n + 5 * (i % n) + 3) % n] + (syl[(i * 7 + 1) % n] if i % 3 else "")
+        meaning = MEANINGS[i]
         sound = tone(b, 220 + 10 * (i % 60))
         btn = sound_button(b, f"BtnWord_{language}{i}", f"{word}: {meaning}", 400, 58, looks,
                            sound)
