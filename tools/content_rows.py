@@ -48,10 +48,9 @@ class Rows:
     """Every family of --dump-rows, keyed as the generator looks rows up.
 
     pages: species screen -> PageRow; panels: the PanelRows in the app's order; root_frames: the root's frame
-    count; screens: the ScreenRows; labels: screen label -> frame; scrolled: root content -> (upper, lower);
-    start_menus, choices (the choice clips), areas, pull_outs, texts: class -> row; page_template, panel_list (the
-    content every cultural panel scrolls) and area_template: what a family wires on each of its rows;
-    exit_button: the options panel's."""
+    count; screens: the ScreenRows; labels: screen label -> frame; start_menus, choices (the choice clips), areas,
+    pull_outs, texts: class -> row; page_template, panel_list (the content every cultural panel scrolls) and
+    area_template: what a family wires on each of its rows; exit_button: the options panel's."""
 
     def __init__(self, dump, where):
         self.dump = dump
@@ -60,7 +59,6 @@ class Rows:
         self.screens = [_screen(r, where) for r in _family(dump, "screens", {"label", "frame", "silence", "stop_root",
                                                                            "attachments"}, where)]
         self.labels = {s.label: s.frame for s in self.screens if s.label is not None}
-        self.scrolled = {a.object: a.bounds for s in self.screens for a in s.attachments if a.act == "scroll"}
         self.start_menus = {r["class"]: StartMenuRow(r["rest_frame"], _pairs(r["choices"]))
                             for r in _family(dump, "start_menus", {"class", "rest_frame", "choices"}, where)}
         self.choices = {r["class"]: _pairs(r["choices"])
