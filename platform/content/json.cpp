@@ -153,8 +153,10 @@ namespace {
 
 // Deep enough for any content, shallow enough that hostile input cannot exhaust the stack.
 constexpr int kMaxDepth = 64;
-// The most keys the content's objects mostly have (a placement has up to six).
+// Room made at once for the keys of an object and the items of a list, in place of growing to it one doubling at a
+// time: a placement has up to six keys, a rectangle four numbers.
 constexpr std::size_t kUsualKeys = 8;
+constexpr std::size_t kUsualItems = 4;
 
 class Parser {
 public:
@@ -242,7 +244,6 @@ private:
             ++pos_;
             return true;
         }
-        // Room for the keys of a usual object at once, in place of growing to it one doubling at a time.
         members.reserve(kUsualKeys);
         while (true) {
             skipSpace();
@@ -305,6 +306,7 @@ private:
             ++pos_;
             return true;
         }
+        elements.reserve(kUsualItems);
         while (true) {
             skipSpace();
             elements.emplace_back();

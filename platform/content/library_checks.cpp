@@ -44,18 +44,17 @@ std::string kindsText(unsigned kinds)
 
 } // namespace
 
-const Symbol* LibraryChecks::lookUp(
-    const std::string& file, const std::string& item, const std::string& name, unsigned kinds)
+const Symbol* LibraryChecks::lookUp(const std::string& file, const Item& item, const std::string& name, unsigned kinds)
 {
-    auto it = symbols_.find(name);
-    const Symbol* target = it == symbols_.end() ? nullptr : it->second.get();
+    auto it = byName_.find(name);
+    const Symbol* target = it == byName_.end() ? nullptr : it->second;
     if (target == nullptr) {
-        problems_.push_back({file, item, "unknown symbol '" + name + "'"});
+        problems_.push_back({file, item.text(), "unknown symbol '" + name + "'"});
         return nullptr;
     }
     if ((kinds & kindBit(target->kind())) == 0) {
-        problems_.push_back(
-            {file, item, "symbol '" + name + "' is a " + kindName(target->kind()) + ", expected " + kindsText(kinds)});
+        problems_.push_back({file, item.text(),
+            "symbol '" + name + "' is a " + kindName(target->kind()) + ", expected " + kindsText(kinds)});
         return nullptr;
     }
     return target;
@@ -65,28 +64,30 @@ void LibraryChecks::resolve()
 {
     constexpr unsigned lookKinds = kindBit(SymbolKind::Shape) | kindBit(SymbolKind::Text) | kindBit(SymbolKind::Image);
     constexpr unsigned soundKind = kindBit(SymbolKind::Sound);
+    // Every placement, layer and sound names a symbol: they are looked up by hash, not down the sorted map.
+    byName_.reserve(symbols_.size());
+    for (const auto& [name, sym] : symbols_) {
+        byName_.emplace(name, sym.get());
+    }
     for (auto& [name, sym] : symbols_) {
         Symbol& s = *sym;
         if (s.kind() == SymbolKind::Clip) {
             ClipDef& c = s.clip();
             for (auto& p : c.placements) {
-                const std::string item =
-                    "placement " + std::to_string(p.index + 1) + (p.name.empty() ? "" : " '" + p.name + "'");
-                p.symbol = lookUp(s.file, item, p.symbolName, kAnyDisplayKind);
+                p.symbol = lookUp(s.file, Item{"placement", p.index + 1, p.name}, p.symbolName, kAnyDisplayKind);
             }
             for (auto& fsnd : c.frameSounds) {
-                fsnd.sound = lookUp(s.file, "sound on frame " + std::to_string(fsnd.frame), fsnd.soundName, soundKind);
+                fsnd.sound = lookUp(s.file, Item{"sound on frame", fsnd.frame}, fsnd.soundName, soundKind);
             }
         }
         if (s.kind() == SymbolKind::Button) {
             ButtonDef& b = s.button();
-            static const char* names[3] = {"up", "over", "down"};
+            static const char* names[3] = {"up layer", "over layer", "down layer"};
             Rect upBounds;
             for (std::size_t i = 0; i < 3; ++i) {
                 int index = 0;
                 for (auto& layer : b.looks[i]) {
-                    const std::string item = std::string(names[i]) + " layer " + std::to_string(++index);
-                    layer.symbol = lookUp(s.file, item, layer.symbolName, lookKinds);
+                    layer.symbol = lookUp(s.file, Item{names[i], ++index}, layer.symbolName, lookKinds);
                     if (i == 0 && layer.symbol != nullptr) {
                         upBounds = upBounds.unite(layer.symbol->bounds().moved(layer.x, layer.y));
                     }
@@ -100,13 +101,13 @@ void LibraryChecks::resolve()
                 }
             }
             if (!b.soundName.empty()) {
-                b.sound = lookUp(s.file, "sound", b.soundName, soundKind);
+                b.sound = lookUp(s.file, Item{"sound"}, b.soundName, soundKind);
             }
         }
     }
     const StageInfo& st = stage_;
     if (!st.root.empty()) {
-        lookUp("stage.json", "root", st.root, kindBit(SymbolKind::Clip));
+        lookUp("stage.json", Item{"root"}, st.root, kindBit(SymbolKind::Clip));
     }
 }
 

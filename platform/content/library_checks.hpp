@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/content/field_reader.hpp"
 #include "platform/content/library.hpp"
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -50,7 +52,7 @@ private:
     };
 
     std::uint64_t objectsAtOnce(const Symbol& clip, const std::unordered_map<const Symbol*, Measure>& measures);
-    const Symbol* lookUp(const std::string& file, const std::string& item, const std::string& name, unsigned kinds);
+    const Symbol* lookUp(const std::string& file, const Item& item, const std::string& name, unsigned kinds);
     static const Placement* placedOn(const Symbol& s, const std::string& name, int frame);
     void checkObject(const Symbol& s, const NeededObject& o);
 
@@ -59,6 +61,7 @@ private:
     const NeedsTable& needs_;
     std::vector<Problem>& problems_;
     std::vector<std::pair<int, std::int64_t>> events_;
+    std::unordered_map<std::string_view, const Symbol*> byName_;
 };
 
 } // namespace fg

@@ -251,7 +251,8 @@ private:
             problems_.insert(problems_.end(), f.problems.begin(), f.problems.end());
             if (f.symbol) {
                 std::string name = f.symbol->name;
-                lib_->symbols_.emplace(std::move(name), std::move(f.symbol));
+                // In file order, which is nearly the map's own.
+                lib_->symbols_.emplace_hint(lib_->symbols_.end(), std::move(name), std::move(f.symbol));
             }
         }
     }
