@@ -121,6 +121,8 @@ void openDevice(const std::shared_ptr<MixerOpening>& opening)
         opening->mix = mix;
     }
     opening->error = error;
+    // SDL keeps its error text per thread, and frees it only for threads it started itself.
+    SDL_TLSCleanup();
     opening->done.store(true, std::memory_order_release);
 }
 
@@ -264,6 +266,7 @@ SdlMixer::~SdlMixer()
         }
         mix->closeAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        SDL_TLSCleanup();
         closing->store(true);
     });
     const auto until = std::chrono::steady_clock::now() + kClosePatience;

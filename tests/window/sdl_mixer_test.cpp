@@ -76,7 +76,8 @@ std::string silentFlac(std::uint64_t claimed, std::uint64_t frames)
     std::string out = "fLaC";
     const auto put = [&out](std::uint64_t v, int bytes) {
         for (int i = bytes - 1; i >= 0; --i) {
-            out.push_back(static_cast<char>(v >> (8 * i)));
+            // Bytes past the eighth are zero: a 64-bit value has none to give.
+            out.push_back(static_cast<char>(i < 8 ? v >> (8 * i) : 0));
         }
     };
     put(0x80, 1); // the last block of metadata: the stream information
