@@ -121,7 +121,7 @@ TEST(MammalPages, DescriptionsAndStatusesScrollWithinTheirRowsBounds)
             const Sweep down = sweep(app, path, 240, 250, 700);
             EXPECT_GT(down.held, c.upper + 400) << "follows the finger past the upper bound";
             EXPECT_NEAR(down.settled, c.upper, 0.5);
-            EXPECT_NEAR(sweepPast(app, path, 240, 700, 250, c.lower).settled, c.lower, 0.5);
+            expectSettlesOn(app, path, c.lower, true);
             const Sweep up = sweep(app, path, 240, 700, 250);
             EXPECT_LT(up.held, c.lower - 400) << "follows the finger past the lower bound";
             EXPECT_NEAR(up.settled, c.lower, 0.5);
@@ -225,14 +225,8 @@ TEST(MammalPanels, EachPanelSilencesWhenShownAndItsListSettlesWithinItsBounds)
 
         const DisplayObject& list = app.object("//SalamCult");
         EXPECT_EQ(list.y(), kCulturalPanelUpper);
-        const Rect seen = app.stage().visibleHitArea(list);
-        const double x = seen.x + seen.w / 2;
-        const double top = seen.y + 64; // under the panel's heading, which stands over the list
-        const double foot = seen.y + seen.h - 20;
-        const Sweep down = sweepPast(app, "//SalamCult", x, top, foot, kCulturalPanelUpper);
-        EXPECT_NEAR(down.settled, kCulturalPanelUpper, 0.5);
-        const Sweep up = sweepPast(app, "//SalamCult", x, foot, top, panel.lower);
-        EXPECT_NEAR(up.settled, panel.lower, 0.5);
+        expectSettlesOn(app, "//SalamCult", kCulturalPanelUpper, false);
+        expectSettlesOn(app, "//SalamCult", panel.lower, true);
         app.run("play\n");
         app.run("tick 10\n");
         EXPECT_EQ(app.run("sounds\n"), "sounds 1 probe\n") << "a sound started after the panel is shown plays on";

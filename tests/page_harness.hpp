@@ -191,22 +191,6 @@ inline Sweep sweep(App& app, const std::string& path, double x, double from, dou
     return s;
 }
 
-// Sweeps a content toward one of its bounds until the held finger has taken it past that bound; returns that
-// last sweep. Each sweep covers what a finger covers on the screen, so a long text takes several.
-inline Sweep sweepPast(App& app, const std::string& path, double x, double from, double to, double bound)
-{
-    const bool up = to < from;
-    Sweep s;
-    for (int n = 0; n < 40; ++n) {
-        s = sweep(app, path, x, from, to);
-        if (up ? s.held < bound - 1 : s.held > bound + 1) {
-            return s;
-        }
-    }
-    ADD_FAILURE() << path << " never passed " << bound << " (held at " << s.held << ")";
-    return s;
-}
-
 inline bool within(const DisplayObject* hit, const DisplayObject& content)
 {
     for (const DisplayObject* o = hit; o != nullptr; o = o->parent()) {
