@@ -25,7 +25,8 @@ Only the clips whose behaviour the app implements carry a class. The generator i
     content_pages.py    the species page template and the cultural panels
     content_extras.py   the Visit, Observe, Activities and cultural-notes branches
     content_panels.py   the pull-out panels: credits, riparian areas, the observation help, a species' names
-    content_contrast.py the legibility check: every text in every look against what lies under it
+    content_contrast.py the look's checks: every text and every button look against what lies under it, one caption
+                        size for each group of sibling buttons, no empty band in a header
 """
 
 import argparse
