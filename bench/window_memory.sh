@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Peak memory of the window over the tour of the whole app (bench/tour.txt) held against a run that
-# shows only the start screen, and how long the tour's frames took to draw.
+# shows only the start screen, and how long the tour's frames took to draw and how much of the
+# window they painted, held against copying one full-window texture and presenting it
+# (bench/copy_window.cpp) at the same size.
 #
 #   bench/window_memory.sh [BUILD_DIR]
 #   SCREEN=1600x2667 bench/window_memory.sh   # the window opens at 0.9 of the screen: 1440 x 2400
@@ -44,3 +46,12 @@ awk -v s="$start" -v t="$tour" 'BEGIN {
     printf "peak memory: tour %.1f MB, start screen %.1f MB: ratio %.2f (targets 1.30 and 48 MB)\n", t / 1024, s / 1024, t / s
 }'
 echo "tour $(tail -n 1 "$work/tour.out")"
+if [[ -x $build/copy_window ]]; then
+    floor=$("$build/copy_window" 300)
+    echo "floor: $floor"
+    awk -v t="$(tail -n 1 "$work/tour.out")" -v f="$floor" 'BEGIN {
+        match(t, /median [0-9.]+/); tm = substr(t, RSTART + 7, RLENGTH - 7)
+        match(f, /median [0-9.]+/); fm = substr(f, RSTART + 7, RLENGTH - 7)
+        printf "median frame against the floor: ratio %.2f (target 1.5)\n", tm / fm
+    }'
+fi

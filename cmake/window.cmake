@@ -42,6 +42,10 @@ if(FG_BENCH)
   add_executable(bare_window ${PROJECT_SOURCE_DIR}/bench/bare_window.cpp ${PROJECT_SOURCE_DIR}/platform/sdl/viewport.cpp)
   target_include_directories(bare_window PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(bare_window PRIVATE PkgConfig::FG_SDL)
+  # And the floor of a frame: one full-window texture copied and presented.
+  add_executable(copy_window ${PROJECT_SOURCE_DIR}/bench/copy_window.cpp ${PROJECT_SOURCE_DIR}/platform/sdl/viewport.cpp)
+  target_include_directories(copy_window PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(copy_window PRIVATE PkgConfig::FG_SDL)
 
   find_package(benchmark REQUIRED)
   add_executable(window_frame_bench ${PROJECT_SOURCE_DIR}/bench/window_frame.cpp)

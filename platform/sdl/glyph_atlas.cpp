@@ -50,35 +50,40 @@ void GlyphAtlas::dropTexture()
         texture_ = nullptr;
     }
     height_ = 0;
-    image_.clear();
-    image_.shrink_to_fit();
     clear();
 }
 
 std::size_t GlyphAtlas::bytes() const
 {
-    // The texture and the atlas's own copy of its pixels.
-    return static_cast<std::size_t>(side_) * static_cast<std::size_t>(height_) * 4 * 2;
+    return static_cast<std::size_t>(side_) * static_cast<std::size_t>(height_) * 4;
 }
 
-// A texture `height` rows high, given the rows of the one before it from the atlas's own copy of
-// its pixels: the glyphs already placed keep their places. A texture's pixels are never read back,
-// which only the software renderer allows.
+// A texture `height` rows high, given the rows of the one before it by the renderer itself: the
+// glyphs already placed keep their places. A texture's pixels are never read back, which only the
+// software renderer allows, so the atlas is a texture the renderer can draw into.
 bool GlyphAtlas::grow(int height)
 {
-    SDL_Texture* next =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, side_, height);
+    SDL_Texture* next = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, side_, height);
     if (next == nullptr) {
         return false;
     }
-    SDL_SetTextureBlendMode(next, SDL_BLENDMODE_BLEND);
+    // SDL keeps the window's viewport and clip while it draws into a texture, and gives them back.
+    SDL_Texture* window = SDL_GetRenderTarget(renderer_);
+    bool ok = SDL_SetRenderTarget(renderer_, next) == 0;
     // Rows below the old ones are cleared too: a renderer that filters may read a pixel past a glyph's edge.
-    image_.resize(static_cast<std::size_t>(side_) * static_cast<std::size_t>(height), 0);
-    if (SDL_UpdateTexture(next, nullptr, image_.data(), side_ * 4) != 0) {
+    ok = ok && SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE) == 0 &&
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0) == 0 && SDL_RenderClear(renderer_) == 0;
+    if (ok && texture_ != nullptr) {
+        const SDL_Rect rows{0, 0, side_, height_};
+        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+        ok = SDL_RenderCopy(renderer_, texture_, &rows, &rows) == 0;
+    }
+    SDL_SetRenderTarget(renderer_, window);
+    if (!ok) {
         SDL_DestroyTexture(next);
-        image_.resize(static_cast<std::size_t>(side_) * static_cast<std::size_t>(height_));
         return false;
     }
+    SDL_SetTextureBlendMode(next, SDL_BLENDMODE_BLEND);
     if (texture_ != nullptr) {
         SDL_DestroyTexture(texture_);
     }
@@ -144,19 +149,19 @@ bool GlyphAtlas::rasterise(bool bold, std::uint32_t index, std::int32_t size64, 
     if (!place(w, h, at)) {
         return false;
     }
+    pixels_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
     const int pitch = std::abs(bm.pitch);
     const std::uint32_t rgb =
         static_cast<std::uint32_t>(colour.r) << 16 | static_cast<std::uint32_t>(colour.g) << 8 | colour.b;
-    std::uint32_t* corner = image_.data() + static_cast<std::ptrdiff_t>(at.y) * side_ + at.x;
     for (int y = 0; y < h; ++y) {
         const unsigned char* row = bm.buffer + static_cast<std::ptrdiff_t>(y) * pitch;
-        std::uint32_t* to = corner + static_cast<std::ptrdiff_t>(y) * side_;
         for (int x = 0; x < w; ++x) {
             const std::uint32_t a = (static_cast<std::uint32_t>(row[x]) * colour.a + 127) / 255;
-            to[x] = a << 24 | rgb;
+            pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] =
+                a << 24 | rgb;
         }
     }
-    if (SDL_UpdateTexture(texture_, &at, corner, side_ * 4) != 0) {
+    if (SDL_UpdateTexture(texture_, &at, pixels_.data(), w * 4) != 0) {
         return false;
     }
     out = {at, face->glyph->bitmap_left, face->glyph->bitmap_top};

@@ -15,9 +15,9 @@ namespace fg {
 // every text draws from. The colour is in the picture, not applied while drawing, because SDL's
 // software renderer blends a tinted picture at half the speed of a plain one. The texture is
 // `side` pixels wide and grows in rows, up to a square, its byte budget; when that is full it is
-// emptied and filled again with what is drawn next. The atlas keeps its own copy of the texture's
-// pixels, from which a grown texture is filled: no renderer but the software one can read a
-// texture back.
+// emptied and filled again with what is drawn next. A grown texture gets the rows of the one
+// before it from the renderer, which draws them into it: no renderer but the software one can read
+// a texture back.
 class GlyphAtlas {
 public:
     // Where a glyph's picture lies in the texture, and where it stands from the pen on the baseline:
@@ -39,7 +39,7 @@ public:
     void clear();
     // Forgets the texture as well, after the renderer has lost it.
     void dropTexture();
-    // The bytes the texture and its copy hold, how many of its rows glyphs fill, and how often it was emptied
+    // The bytes the texture holds, how many of its rows glyphs fill, and how often it was emptied
     // because it was full.
     [[nodiscard]] std::size_t bytes() const;
     [[nodiscard]] int rowsUsed() const { return shelfY_ + shelfH_; }
@@ -68,8 +68,7 @@ private:
     int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;
     std::int32_t faceSize_[2] = {0, 0}; // the size each face was last set to
     std::unordered_map<Key, Glyph, KeyHash> glyphs_; // with no ink: src.w == 0
-    // The texture's pixels as the atlas wrote them, side_ x height_: a texture can only be written.
-    std::vector<std::uint32_t> image_;
+    std::vector<std::uint32_t> pixels_; // one glyph's picture on its way to the texture
     int resets_ = 0;
 };
 

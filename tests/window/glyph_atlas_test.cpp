@@ -99,7 +99,7 @@ TEST_P(GlyphAtlasTest, GlyphsKeepTheirPicturesAsItGrowsAndComeBackAfterItIsEmpti
 
     // Glyphs of many sizes fill the first rows and the atlas grows under them.
     std::int32_t size = 24 * 64;
-    while (atlas.bytes() <= 2U * 256 * 128 * 4) {
+    while (atlas.bytes() <= 256U * 128 * 4) {
         size += 64;
         atlas.find(true, a, size, ink);
     }
@@ -113,7 +113,7 @@ TEST_P(GlyphAtlasTest, GlyphsKeepTheirPicturesAsItGrowsAndComeBackAfterItIsEmpti
         ASSERT_LT(size, 500 * 64) << "the atlas never filled";
         atlas.find(true, a, size, ink);
     }
-    EXPECT_EQ(atlas.bytes(), 2U * 256 * 256 * 4) << "the budget holds: the texture and its copy";
+    EXPECT_EQ(atlas.bytes(), 256U * 256 * 4) << "the budget holds";
     const GlyphAtlas::Glyph* again = atlas.find(true, a, 24 * 64, ink);
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(picture(atlas, *again), before);
