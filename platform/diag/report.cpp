@@ -31,11 +31,6 @@ void write(std::string_view kind, std::string_view text)
     s.out->flush();
 }
 
-bool isBidiControl(char32_t c)
-{
-    return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
-}
-
 void appendHex(std::string& out, const char* lead, unsigned value, int digits)
 {
     static constexpr char kHex[] = "0123456789abcdef";
@@ -77,7 +72,7 @@ std::string escapeForLine(std::string_view value)
         }
         std::size_t next = i;
         const char32_t c = decodeUtf8(value, next);
-        if (c < 0x20 || (c >= 0x7f && c <= 0x9f) || isBidiControl(c)) {
+        if (!controlKind(c).empty()) {
             appendHex(out, "\\u", static_cast<unsigned>(c), 4);
         } else {
             out.append(value.substr(i, n));

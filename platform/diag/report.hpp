@@ -16,7 +16,8 @@ void reportError(std::string_view text);
 void reportWarning(std::string_view text);
 
 // The value with every byte that could break or disguise a line written as an escape: the C0 controls, DEL,
-// the C1 controls and the bidirectional controls (U+202A-U+202E, U+2066-U+2069) as \uXXXX, and each byte
+// the C1 controls and the direction controls (U+061C, U+200E-U+200F, U+202A-U+202E, U+2066-U+2069; the same
+// that controlKind names and the content check refuses in a name) as \uXXXX, and each byte
 // that is not part of well-formed UTF-8 as \xHH. Ordinary UTF-8 passes unchanged, and escaping a value
 // twice changes nothing more.
 std::string escapeForLine(std::string_view value);

@@ -61,17 +61,13 @@ char32_t decodeUtf8(std::string_view text, std::size_t& i)
     return c;
 }
 
-std::string nameFault(std::string_view name)
+std::string_view controlKind(char32_t c)
 {
-    // Most names are printable ASCII alone, which needs no decoding.
-    if (std::all_of(name.begin(), name.end(), [](char c) { return c >= 0x20 && c < 0x7f && c != '/'; })) {
-        return {};
-    }
     struct Range {
         char32_t first, last;
-        const char* what;
+        std::string_view what;
     };
-    static constexpr Range kRefused[] = {
+    static constexpr Range kControls[] = {
         {0x00, 0x1f, "a control character"},
         {0x7f, 0x9f, "a control character"},
         {0x061c, 0x061c, "a direction control"},
@@ -79,17 +75,29 @@ std::string nameFault(std::string_view name)
         {0x202a, 0x202e, "a direction control"},
         {0x2066, 0x2069, "a direction control"},
     };
+    for (const Range& r : kControls) {
+        if (c >= r.first && c <= r.last) {
+            return r.what;
+        }
+    }
+    return {};
+}
+
+std::string nameFault(std::string_view name)
+{
+    // Most names are printable ASCII alone, which needs no decoding.
+    if (std::all_of(name.begin(), name.end(), [](char c) { return c >= 0x20 && c < 0x7f && c != '/'; })) {
+        return {};
+    }
     for (std::size_t i = 0; i < name.size();) {
         const char32_t c = decodeUtf8(name, i);
         if (c == U'/') {
             return "holds '/', which joins names in a path";
         }
-        for (const Range& r : kRefused) {
-            if (c >= r.first && c <= r.last) {
-                char code[16];
-                std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
-                return std::string("holds ") + code + ", " + r.what;
-            }
+        if (const std::string_view what = controlKind(c); !what.empty()) {
+            char code[16];
+            std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+            return std::string("holds ") + code + ", " + std::string(what);
         }
     }
     return {};
