@@ -16,7 +16,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <numbers>
+#include <optional>
 #include <thread>
 
 namespace fg {
@@ -77,6 +79,17 @@ struct MixerOpening {
     std::atomic<bool> done{false};
     const MixerLibrary* mix = nullptr; // set, with the device open, when it opened
     std::string error;
+    std::mutex quietLock;
+    std::optional<QuietStderr> quiet; // while the device opens: its libraries write screens of their own
+
+    // Gives standard error back; true when it was still held shut.
+    bool speak()
+    {
+        const std::lock_guard lock(quietLock);
+        const bool was = quiet.has_value();
+        quiet.reset();
+        return was;
+    }
 };
 
 namespace {
@@ -121,6 +134,7 @@ void openDevice(const std::shared_ptr<MixerOpening>& opening)
         opening->mix = mix;
     }
     opening->error = error;
+    opening->speak();
     // SDL keeps its error text per thread, and frees it only for threads it started itself.
     SDL_TLSCleanup();
     opening->done.store(true, std::memory_order_release);
@@ -246,7 +260,9 @@ SdlMixer::SdlMixer(std::filesystem::path contentDir)
 
 SdlMixer::~SdlMixer()
 {
-    quiet_.reset();
+    if (opening_) {
+        opening_->speak();
+    }
     if (opening_ && !opening_->done.load(std::memory_order_acquire)) {
         gAudioLeft = true;
         return;
@@ -288,13 +304,12 @@ bool SdlMixer::open(std::chrono::milliseconds patience)
     if (!opening_) {
         asked_ = now;
         opening_ = std::make_shared<MixerOpening>();
-        quiet_.emplace();
+        opening_->quiet.emplace();
         runDetached("fg audio open", [opening = opening_] { openDevice(opening); });
     }
     const auto until = now + patience;
     while (!opening_->done.load(std::memory_order_acquire)) {
-        if (quiet_ && std::chrono::steady_clock::now() - asked_ >= kOpenPatience) {
-            quiet_.reset();
+        if (std::chrono::steady_clock::now() - asked_ >= kOpenPatience && opening_->speak()) {
             reportError("no sound yet: the audio device has not opened within a second");
         }
         if (std::chrono::steady_clock::now() >= until) {
@@ -309,7 +324,6 @@ bool SdlMixer::open(std::chrono::milliseconds patience)
 void SdlMixer::settle()
 {
     settled_ = true;
-    quiet_.reset();
     mix_ = opening_->mix;
     open_ = mix_ != nullptr;
     if (!open_) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/sdl/quiet_stderr.hpp"
 #include "platform/sound/mixer.hpp"
 
 #include <chrono>
@@ -63,7 +62,6 @@ private:
 
     std::filesystem::path contentDir_;
     std::shared_ptr<MixerOpening> opening_; // shared with the thread that opens the device
-    std::optional<QuietStderr> quiet_; // while the device opens: its libraries write screens of their own
     std::chrono::steady_clock::time_point asked_;
     bool settled_ = false;
     const MixerLibrary* mix_ = nullptr;

@@ -20,6 +20,7 @@
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace fg {
@@ -455,6 +456,36 @@ TEST(DeferredMixer, SoundsAskedForBeforeTheDeviceOpensStartOnceItDoes)
         EXPECT_EQ(mixer.playing(), (std::vector<std::string>{"Early"}));
         mixer.stopAll();
         EXPECT_TRUE(mixer.playing().empty());
+    }
+    unsetenv("SDL_AUDIODRIVER");
+    SDL_Quit();
+}
+
+bool stderrShut()
+{
+    struct stat err { };
+    struct stat null { };
+    return fstat(STDERR_FILENO, &err) == 0 && stat("/dev/null", &null) == 0 && S_ISCHR(err.st_mode) &&
+        err.st_rdev == null.st_rdev;
+}
+
+// The device's libraries are kept quiet while it opens, and only then: the main loop may not ask again for a while.
+TEST(DeferredMixer, StandardErrorIsGivenBackOnceTheDeviceHasOpenedWithoutBeingAskedAgain)
+{
+    if (stderrShut()) {
+        GTEST_SKIP() << "standard error is /dev/null already";
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_EQ(SDL_Init(0), 0);
+    {
+        SdlMixer mixer(".");
+        mixer.open();
+        const auto until = std::chrono::steady_clock::now() + kPatience;
+        while (stderrShut() && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_FALSE(stderrShut());
+        EXPECT_TRUE(mixer.open(kPatience));
     }
     unsetenv("SDL_AUDIODRIVER");
     SDL_Quit();
