@@ -24,7 +24,6 @@
 namespace {
 
 constexpr std::string_view kProgramName = "fieldguide";
-constexpr std::string_view kWindowTitle = "Field guide";
 constexpr long kMaxBenchFrames = 100000;
 
 struct Options {
@@ -196,6 +195,7 @@ std::shared_ptr<const fg::Library> checked(const fg::LoadResult& loaded)
 #ifdef FG_HAVE_WINDOW
 int runInWindow(const Options& o, const fg::Registry& registry)
 {
+    constexpr std::string_view kWindowTitle = "Field guide";
     // Most of the window's start-up waits on the display server: the content loads meanwhile.
     auto loading = std::async(std::launch::async, [&] { return loadAppContent(o.content, registry); });
     const fg::WindowOptions options{
