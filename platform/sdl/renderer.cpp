@@ -48,19 +48,14 @@ void SdlRenderer::setViewport(const Viewport& viewport)
     viewport_ = viewport;
 }
 
-const SdlRenderer::Texture& SdlRenderer::image(const Symbol& symbol)
+SDL_Surface* decodePicture(const std::string& bytes, std::string& error)
 {
-    auto it = images_.find(&symbol);
-    if (it != images_.end()) {
-        return it->second;
-    }
-    Texture t;
     // The bytes were checked at load; they are checked again here, and what they decode to is held
     // to the same budgets, so that a picture whose header lies is refused rather than drawn.
-    std::string error = checkPicture(symbol.bytes);
+    error = checkPicture(bytes);
     SDL_Surface* picture = nullptr;
     if (const ImageLibrary* img = error.empty() ? ImageLibrary::load(error) : nullptr) {
-        picture = img->loadRw(SDL_RWFromConstMem(symbol.bytes.data(), static_cast<int>(symbol.bytes.size())), 1);
+        picture = img->loadRw(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
         error = picture == nullptr ? SDL_GetError() : "";
     }
     if (picture != nullptr &&
@@ -69,8 +64,22 @@ const SdlRenderer::Texture& SdlRenderer::image(const Symbol& symbol)
             static_cast<std::uint64_t>(picture->w) * static_cast<std::uint64_t>(picture->h) > kMaxPicturePixels)) {
         error = "decodes to " + std::to_string(picture->w) + " x " + std::to_string(picture->h) +
             " pixels, more than its header said";
+        SDL_FreeSurface(picture);
+        picture = nullptr;
     }
-    if (picture != nullptr && error.empty()) {
+    return picture;
+}
+
+const SdlRenderer::Texture& SdlRenderer::image(const Symbol& symbol)
+{
+    auto it = images_.find(&symbol);
+    if (it != images_.end()) {
+        return it->second;
+    }
+    Texture t;
+    std::string error;
+    SDL_Surface* picture = decodePicture(symbol.bytes, error);
+    if (picture != nullptr) {
         t.texture = SDL_CreateTextureFromSurface(renderer_, picture);
         error = t.texture == nullptr ? SDL_GetError() : "";
         t.opaque = picture->format->Amask == 0 && picture->format->palette == nullptr && !SDL_HasColorKey(picture);

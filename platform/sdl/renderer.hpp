@@ -15,6 +15,10 @@
 
 namespace fg {
 
+// Decodes a picture's bytes as the renderer shows them: checked against the budgets first, and what they decode
+// to held to them too. Null, with the reason in `error`, when it cannot be shown; the caller frees the surface.
+SDL_Surface* decodePicture(const std::string& bytes, std::string& error);
+
 // Draws a draw list on an SDL renderer. Images become textures once, at their file's own size, and
 // are scaled to the size they show at as each frame draws them from the cache; texts are drawn glyph
 // by glyph from an atlas, and rounded shapes from small pieces that boxes of one look share.

@@ -342,6 +342,27 @@ void SdlMixer::settle()
     }
 }
 
+Mix_Chunk* decodeRecording(const MixerLibrary& mix, const std::string& bytes, std::string& error)
+{
+    // The bytes read and checked at load, checked again here, and what they decoded to held to the budget:
+    // a header that lies about the length costs one line, not the app.
+    Mix_Chunk* c = nullptr;
+    error = checkSound(bytes);
+    if (error.empty()) {
+        const DecodeBudget budget;
+        c = mix.loadWavRw(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+        error = c == nullptr && !budget.refusedAny() ? SDL_GetError() : "";
+    }
+    if (c != nullptr && c->alen > kMaxSoundBytes) {
+        mix.freeChunk(c);
+        c = nullptr;
+    }
+    if (c == nullptr && error.empty()) {
+        error = "decodes to more than the " + std::to_string(kMaxSoundBytes) + " bytes a recording may take";
+    }
+    return c;
+}
+
 Mix_Chunk* SdlMixer::chunk(const Symbol& sound)
 {
     auto it = chunks_.find(&sound);
@@ -351,22 +372,8 @@ Mix_Chunk* SdlMixer::chunk(const Symbol& sound)
     Mix_Chunk* c = nullptr;
     const SoundDef& d = sound.sound();
     if (!d.path.empty()) {
-        // The bytes read and checked at load, checked again here, and what they decoded to held to the budget:
-        // a header that lies about the length costs one line, not the app.
-        const std::string& bytes = sound.bytes;
-        std::string error = checkSound(bytes);
-        if (error.empty()) {
-            const DecodeBudget budget;
-            c = mix_->loadWavRw(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-            error = c == nullptr && !budget.refusedAny() ? SDL_GetError() : "";
-        }
-        if (c != nullptr && c->alen > kMaxSoundBytes) {
-            mix_->freeChunk(c);
-            c = nullptr;
-        }
-        if (c == nullptr && error.empty()) {
-            error = "decodes to more than the " + std::to_string(kMaxSoundBytes) + " bytes a recording may take";
-        }
+        std::string error;
+        c = decodeRecording(*mix_, sound.bytes, error);
         if (c == nullptr) {
             reportError("cannot play sound " + d.path + ": " + error);
         }

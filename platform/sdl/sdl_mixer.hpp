@@ -72,6 +72,10 @@ private:
     std::unordered_map<const Symbol*, Mix_Chunk*> chunks_; // null for a sound that cannot be played
 };
 
+// Decodes a recording's bytes as the mixer plays them: checked against the budgets first, then decoded with
+// SDL's allocations held to them. Null, with the reason in `error`, when it cannot be played.
+Mix_Chunk* decodeRecording(const MixerLibrary& mix, const std::string& bytes, std::string& error);
+
 // Ends SDL as SDL_Quit does, but leaves its audio alone when a device would not open or close:
 // ending the audio then would wait for that device for good.
 void quitSdl();
