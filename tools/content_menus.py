@@ -68,9 +68,11 @@ def field_guide_menu(b):
     b.put(f, group_menu_clip(b, "FieldIDGuideMenu_16"), name="GroupMenu")
     for i, (btn, target) in enumerate(b.m.rows.goes("FieldGuideMenu")):
         caption = b.m.titles[b.m.target(target)]
-        sym = b.lib.button(f"BtnHalf_neutral_{slug(caption)}", caption, 200, 64, shades(COLOURS["neutral"]),
-                           size=TEXT_SMALL)
-        b.put(f, sym, 30 + i * 220, 580, btn)
+        # Two half buttons side by side, as wide together as the wide buttons above them.
+        w = (WIDE_W - 10) // 2
+        sym = b.lib.button(f"BtnHalf_neutral_{slug(caption)}", caption, w, 64, shades(COLOURS["neutral"]),
+                           size=TEXT_SMALL, pad=8)
+        b.put(f, sym, WIDE_X + i * (WIDE_W - w), 580, btn)
 
 
 def class_menus(b):
