@@ -1,7 +1,6 @@
 #include "platform/content/content_files.hpp"
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
@@ -84,9 +83,28 @@ Found failed(int error)
     return {errorText(ec), isMissing(ec)};
 }
 
-// Whether the kernel resolves a path beneath a folder in one call; an older one, or a sandbox that filters the
-// call, leaves the check to the path made real.
-std::atomic<bool> gBeneath{true};
+long openBeneath(int dir, const char* path, int flags)
+{
+    open_how how{};
+    how.flags = static_cast<std::uint64_t>(flags);
+    how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
+    return ::syscall(SYS_openat2, dir, path, &how, sizeof how);
+}
+
+// Whether the kernel resolves a path beneath a folder in one call, asked once of the folder itself, which any
+// kernel that has the call opens: an older kernel says ENOSYS, and a sandbox that filters the call EPERM. Without
+// it the check falls to the path made real.
+bool beneathWorks(int dir)
+{
+    static const bool works = [dir] {
+        const long fd = openBeneath(dir, ".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (fd >= 0) {
+            ::close(static_cast<int>(fd));
+        }
+        return fd >= 0 || (errno != ENOSYS && errno != EPERM);
+    }();
+    return works;
+}
 
 // The type a listing gives an entry, where it gives one and it is not a link.
 fs::file_type listedType(unsigned char type)
@@ -144,18 +162,9 @@ int ContentFolder::open(const std::string& relative, int flags) const
     if (fd_ < 0) {
         return -error_;
     }
-    if (gBeneath.load(std::memory_order_relaxed)) {
-        open_how how{};
-        how.flags = static_cast<std::uint64_t>(flags);
-        how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
-        const long fd = ::syscall(SYS_openat2, fd_, relative.c_str(), &how, sizeof how);
-        if (fd >= 0) {
-            return static_cast<int>(fd);
-        }
-        if (errno != ENOSYS) {
-            return -errno;
-        }
-        gBeneath = false;
+    if (beneathWorks(fd_)) {
+        const long fd = openBeneath(fd_, relative.c_str(), flags);
+        return fd >= 0 ? static_cast<int>(fd) : -errno;
     }
     std::error_code ec;
     const fs::path real = fs::canonical(root_ / relative, ec);
