@@ -321,9 +321,11 @@ def activity_panel(b, name, title, about, height):
     """An activity panel that the root scrolls, as tall as its range; the panels with a class carry their buttons
     into the other branches near the top, where they show without scrolling."""
     lib = b.lib
-    buttons = [(button, b.wide_button(target, "neutral", h=64), 64) for button, target in b.m.rows.choices.get(name, [])]
+    buttons = [(button, b.wide_button(target, "neutral", h=64), 64)
+               for button, target in b.m.rows.choices.get(name, [])]
+    # The panel stands at x 10; its card at the x and width of the cards of every other screen.
     parts = column(b, name, 0, height, title, about + (" Go on from here:" if buttons else ""),
-                   f"{title} activity", buttons, x=0, width=460)
+                   f"{title} activity", buttons, x=10, width=440)
     if name in UNWIRED:
         parts.append(hidden(place(b.wide_button("FieldGuideMenu", "neutral", h=64), 20, 0, UNWIRED[name])))
     return lib.clip(name, parts)
