@@ -42,6 +42,8 @@ sleep "$seconds"
 a1=$(ran $app_pid)
 b1=$(ran $bare_pid)
 awk -v a=$((a1 - a0)) -v b=$((b1 - b0)) -v s="$seconds" 'BEGIN {
-    printf "idle CPU over %d s: fieldguide %.3f ms/s, waiting SDL program %.3f ms/s: ratio %.1f (target 3)\n",
-        s, a / 1e6 / s, b / 1e6 / s, (b > 0 ? a / b : 0)
+    printf "idle CPU over %d s: fieldguide %.3f ms/s (%d ns), waiting SDL program %.3f ms/s (%d ns)", s, a / 1e6 / s, a,
+        b / 1e6 / s, b
+    if (b > 0) printf ": ratio %.1f (target 3)\n", a / b
+    else printf ": the floor ran not at all, so the app must not either (target 3x)\n"
 }'
