@@ -215,25 +215,51 @@ TEST_F(WindowTest, AResizedWindowDrawsAndTakesClicksAtItsNewSize)
     }
 }
 
+// The shipped content's way to the coyote's description, whose description card scrolls.
+constexpr const char* kToCoyoteDescription = "click StartPage/GoToID\nclick GroupMenu/GoToMammal\n"
+                                             "click //GTCarnivoreMnu\nclick //CoyoteChoiceBtn\n"
+                                             "click SpeciesPage/CoyoteDesc\n";
+
+// A figure of the --frame-stats line of a run of the shipped content with a script.
+double frameFigure(const std::string& script, const char* pattern, const TempDir& dir)
+{
+    AppOptions o;
+    o.args = {"--content", FG_CONTENT_DIR, "--frame-stats"};
+    o.script = script;
+    o.screenshot = dir.file("shot.png").string();
+    o.env = {{"SDL_AUDIODRIVER", "dummy"}};
+    const AppRun run = runApp(o, dir);
+    EXPECT_EQ(run.code, 0) << run.err;
+    std::smatch figure;
+    if (!std::regex_search(run.out, figure, std::regex(pattern))) {
+        ADD_FAILURE() << "no " << pattern << " in " << run.out;
+        return -1;
+    }
+    return std::stod(figure[1]);
+}
+
 // A flicked description eases towards its target by ever smaller steps; once they are under half a
 // pixel the window draws no more frames. The flick is over in about 25 frames at this scale, and 150
 // frames of nothing follow it.
 TEST_F(WindowTest, AFlickDrawsFramesOnlyWhileItVisiblyMoves)
 {
-    AppOptions o;
-    o.args = {"--content", FG_CONTENT_DIR, "--frame-stats"};
-    o.script = "click StartPage/GoToID\nclick GroupMenu/GoToMammal\nclick //GTCarnivoreMnu\nclick //CoyoteChoiceBtn\n"
-               "click SpeciesPage/CoyoteDesc\npress 240 560\nmove 240 460\nmove 240 360\nrelease 240 360\n";
+    std::string script =
+        std::string(kToCoyoteDescription) + "press 240 560\nmove 240 460\nmove 240 360\nrelease 240 360\n";
     for (int i = 0; i < 150; ++i) {
-        o.script += "# a frame of nothing\n";
+        script += "# a frame of nothing\n";
     }
-    o.screenshot = dir_.file("shot.png").string();
-    o.env = {{"SDL_AUDIODRIVER", "dummy"}};
-    const AppRun run = runApp(o, dir_);
-    EXPECT_EQ(run.code, 0) << run.err;
-    std::smatch frames;
-    ASSERT_TRUE(std::regex_search(run.out, frames, std::regex("frames ([0-9]+),"))) << run.out;
-    EXPECT_LT(std::stoi(frames[1]), 60) << run.out;
+    const double frames = frameFigure(script, "frames ([0-9]+),", dir_);
+    EXPECT_GT(frames, 0);
+    EXPECT_LT(frames, 60);
+}
+
+// Screens are cards and bars over a full-stage box: painting what they hide as well would cover the
+// window two to three times a frame (the background, the box, then what lies on it).
+TEST_F(WindowTest, OpaqueGraphicsHideWhatLiesUnderThem)
+{
+    const double painted = frameFigure(std::string("screen\n") + kToCoyoteDescription, "worst ([0-9.]+) windows", dir_);
+    EXPECT_GT(painted, 0);
+    EXPECT_LT(painted, 1.75) << "the most a frame painted, in window areas";
 }
 
 // Output files are written whole or not at all: a folder that is not there, or a disk that fills
