@@ -160,8 +160,17 @@ TEST(Touch, ALiftedFingerLeavesNoButtonLookingHoveredWhileAMouseKeepsItsHover)
             hand.press(true);
             std::this_thread::sleep_for(100ms);
             hand.press(false);
+            // A slow run (the sanitizers, a loaded machine) may take a while to draw the release: wait for the
+            // look, then ask that it holds, so a hover worked out again afterwards still fails.
+            const auto sample = [&] { return hand.at(screenX(160), screenY(218)); };
+            Colour seen = sample();
+            for (const auto until = std::chrono::steady_clock::now() + 3s;
+                 !near(seen, c.look) && std::chrono::steady_clock::now() < until;) {
+                std::this_thread::sleep_for(50ms);
+                seen = sample();
+            }
             std::this_thread::sleep_for(300ms);
-            const Colour seen = hand.at(screenX(160), screenY(218));
+            seen = sample();
             EXPECT_TRUE(near(seen, c.look)) << "shows " << describe(seen) << ", expected " << describe(c.look);
         }
         app.join();
