@@ -16,6 +16,14 @@ namespace {
 
 constexpr int kTarget = 128; // the square drawn into, larger than any glyph drawn
 
+// Mesa's GL drivers leave allocations behind when SDL unloads them, from a library already gone,
+// which LeakSanitizer reports and no suppression can name: the sanitized build tries software alone.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kLeaksChecked = true;
+#else
+constexpr bool kLeaksChecked = false;
+#endif
+
 class GlyphAtlasTest : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override
@@ -26,6 +34,9 @@ protected:
             renderer_ = SDL_CreateSoftwareRenderer(target_);
             ASSERT_NE(renderer_, nullptr) << SDL_GetError();
             return;
+        }
+        if (kLeaksChecked) {
+            GTEST_SKIP() << "the " << GetParam() << " renderer is tried in the builds without LeakSanitizer";
         }
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
         video_ = true;
