@@ -142,6 +142,8 @@ void Driver::click(Args args, std::ostream& out)
     stage_.pointerDown(x, y);
     if (!exit_.requested()) {
         stage_.pointerUp(x, y);
+        // The finger lifts: what the click led to shows no button hovered where it was.
+        stage_.pointerMove(-1, -1);
     }
     say(out, "ok");
 }

@@ -118,6 +118,8 @@ TEST_F(WindowTest, ButtonsShowTheLookOfThePointer)
         {"press 240 240\nmove 20 700\n", kButtonUp},
         {"press 240 240\nrelease 240 240\n", kButtonOver},
         {"move 240 240\nmove 20 700\n", kButtonUp},
+        // A click is a finger's: once it lifts, nothing is hovered.
+        {"click go_btn\n", kButtonUp},
     };
     for (const Case& c : cases) {
         const Screenshot shot = shoot(c.script);
