@@ -166,6 +166,7 @@ private:
             return files;
         }
         constexpr std::string_view kExtension = ".json";
+        files.reserve(listing.entries.size());
         for (Listed& e : listing.entries) {
             const std::string_view name = e.name;
             if (name.size() <= kExtension.size() || !name.ends_with(kExtension)) {
