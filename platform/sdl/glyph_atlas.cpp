@@ -16,6 +16,8 @@ namespace {
 constexpr int kGap = 1;
 // The rows the texture starts with: enough for a screen or two of glyphs.
 constexpr int kFirstRows = 128;
+// A glyph may stand on a shelf up to a quarter taller than itself, so that sizes close together share one.
+constexpr int kShelfSlack = 4;
 
 } // namespace
 
@@ -40,7 +42,8 @@ GlyphAtlas::~GlyphAtlas()
 void GlyphAtlas::clear()
 {
     glyphs_.clear();
-    shelfX_ = shelfY_ = shelfH_ = 0;
+    shelves_.clear();
+    rowsUsed_ = 0;
 }
 
 void GlyphAtlas::dropTexture()
@@ -92,31 +95,42 @@ bool GlyphAtlas::grow(int height)
     return true;
 }
 
+// Each glyph goes on the least tall shelf that is tall enough for it, not much taller, and has room
+// left; only when none has does a new shelf open below the others, as tall as the glyph. Texts of
+// several sizes then share the rows they need rather than each shelf taking its tallest glyph's
+// height across the whole width.
 bool GlyphAtlas::place(int w, int h, SDL_Rect& at)
 {
     if (w > side_ || h > side_) {
         return false;
     }
-    if (shelfX_ + w > side_) {
-        shelfY_ += shelfH_ + kGap;
-        shelfX_ = 0;
-        shelfH_ = 0;
-    }
-    // More rows while the budget allows; full at its largest, the atlas is emptied. Either way the
-    // glyphs drawn so far this frame are already on their way: SDL finishes what it was given
-    // before it changes a texture.
-    while (shelfY_ + h > height_ && height_ < side_) {
-        if (!grow(std::min(side_, std::max(kFirstRows, height_ * 2)))) {
-            return false;
+    Shelf* best = nullptr;
+    for (Shelf& s : shelves_) {
+        if (s.h >= h && s.h <= h + h / kShelfSlack + 1 && s.x + w <= side_ && (best == nullptr || s.h < best->h)) {
+            best = &s;
         }
     }
-    if (shelfY_ + h > height_) {
-        clear();
-        ++resets_;
+    if (best == nullptr) {
+        const int y = shelves_.empty() ? 0 : rowsUsed_ + kGap;
+        // More rows while the budget allows; full at its largest, the atlas is emptied. Either way
+        // the glyphs drawn so far this frame are already on their way: SDL finishes what it was
+        // given before it changes a texture.
+        while (y + h > height_ && height_ < side_) {
+            if (!grow(std::min(side_, std::max(kFirstRows, height_ * 2)))) {
+                return false;
+            }
+        }
+        if (y + h > height_) {
+            clear();
+            ++resets_;
+            return place(w, h, at);
+        }
+        shelves_.push_back({0, y, h});
+        rowsUsed_ = y + h;
+        best = &shelves_.back();
     }
-    at = {shelfX_, shelfY_, w, h};
-    shelfX_ += w + kGap;
-    shelfH_ = std::max(shelfH_, h);
+    at = {best->x, best->y, w, h};
+    best->x += w + kGap;
     return true;
 }
 

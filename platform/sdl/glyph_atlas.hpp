@@ -42,7 +42,7 @@ public:
     // The bytes the texture holds, how many of its rows glyphs fill, and how often it was emptied
     // because it was full.
     [[nodiscard]] std::size_t bytes() const;
-    [[nodiscard]] int rowsUsed() const { return shelfY_ + shelfH_; }
+    [[nodiscard]] int rowsUsed() const { return rowsUsed_; }
     [[nodiscard]] int resets() const { return resets_; }
 
 private:
@@ -65,7 +65,12 @@ private:
     int side_;
     int height_ = 0;
     SDL_Texture* texture_ = nullptr;
-    int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;
+    // A row of glyphs of about one height, filled from the left.
+    struct Shelf {
+        int x, y, h;
+    };
+    std::vector<Shelf> shelves_;
+    int rowsUsed_ = 0;
     std::int32_t faceSize_[2] = {0, 0}; // the size each face was last set to
     std::unordered_map<Key, Glyph, KeyHash> glyphs_; // with no ink: src.w == 0
     std::vector<std::uint32_t> pixels_; // one glyph's picture on its way to the texture

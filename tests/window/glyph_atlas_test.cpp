@@ -130,6 +130,27 @@ TEST_P(GlyphAtlasTest, GlyphsKeepTheirPicturesAsItGrowsAndComeBackAfterItIsEmpti
     EXPECT_EQ(picture(atlas, *again), before);
 }
 
+// A screen draws its small and large texts in turn; their glyphs take no more rows for that than
+// each size takes in an atlas of its own.
+TEST_P(GlyphAtlasTest, GlyphsOfSizesDrawnInTurnTakeTheRowsOfEachSizeAlone)
+{
+    const Colour ink{255, 255, 255, 255};
+    const std::vector<std::int32_t> small{12 * 64};
+    const std::vector<std::int32_t> large{36 * 64};
+    const std::vector<std::int32_t> both{12 * 64, 36 * 64};
+    auto rows = [&](const std::vector<std::int32_t>& sizes) {
+        GlyphAtlas atlas(renderer_, fonts_, 256);
+        for (char32_t c = U'A'; c <= U'Z'; ++c) {
+            for (const std::int32_t size : sizes) {
+                EXPECT_NE(atlas.find(false, fonts_.glyph(false, c).index, size, ink), nullptr);
+            }
+        }
+        EXPECT_EQ(atlas.resets(), 0);
+        return atlas.rowsUsed();
+    };
+    EXPECT_LE(rows(both), rows(small) + 1 + rows(large));
+}
+
 INSTANTIATE_TEST_SUITE_P(Renderers, GlyphAtlasTest, ::testing::Values("software", "opengl", "opengles2"),
     [](const ::testing::TestParamInfo<std::string>& p) { return p.param; });
 
