@@ -4,9 +4,6 @@ fg_sanitizer_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS=suppressions=$fg_sanitizer_dir/lsan_suppressions.txt:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# With no session bus, SDL's start asks libdbus to launch one, which forks while the content loads on another
-# thread; the sanitizers' allocator is not fork-safe, so the child can hang on a lock held across the fork.
-export DBUS_SESSION_BUS_ADDRESS=disabled:
 unset fg_sanitizer_dir
 # Without a session bus, libdbus (asked by SDL as the window starts) forks to launch one, and the forked child of
 # a sanitized program can wait for ever on the sanitizer's allocator lock, and the window with it. Where there is
