@@ -183,14 +183,17 @@ Value screenRow(const ScreenRow& r)
 Family templates()
 {
     std::vector<Value> pageTabs;
+    pageTabs.reserve(std::size(kPageTabs));
     for (const PageTab& tab : kPageTabs) {
         pageTabs.push_back(list({str(tab.button), str(tab.label)}));
     }
     std::vector<Value> areaTabs;
+    areaTabs.reserve(std::size(kAreaTabs));
     for (const AreaTab& tab : kAreaTabs) {
         areaTabs.push_back(list({str(tab.button), str(tab.label)}));
     }
     std::vector<Value> areaTexts;
+    areaTexts.reserve(std::size(kAreaTexts));
     for (const AreaText& text : kAreaTexts) {
         areaTexts.push_back(list({num(text.frame), str(text.label), str(text.content)}));
     }

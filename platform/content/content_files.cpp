@@ -239,7 +239,7 @@ Found ContentFolder::read(const Listing& listing, const Listed& entry, std::uint
         : -1;
     if (opened < 0 && (type != fs::file_type::regular || listing.fd_ < 0 || errno == ELOOP)) {
         // A link, or one put in its place since the listing: resolved as any path of the content is.
-        const Found found = read(path, cap, what, room);
+        Found found = read(path, cap, what, room);
         text = room;
         return found;
     }

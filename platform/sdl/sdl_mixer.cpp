@@ -111,7 +111,7 @@ void runDetached(const char* name, std::function<void()> work)
         return 0;
     };
     if (SDL_Thread* t = SDL_CreateThread(run, name, held.get())) {
-        held.release(); // the thread's now
+        static_cast<void>(held.release()); // the thread's now
         SDL_DetachThread(t);
     } else {
         std::thread(std::move(*held)).detach();
