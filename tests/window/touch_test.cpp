@@ -4,6 +4,7 @@
 #include "platform/sdl/viewport.hpp"
 #include "run_app.hpp"
 #include "screenshot.hpp"
+#include "xvfb_screen.hpp"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ using FakeButton = int(Display*, unsigned button, int press, unsigned long delay
 // The X display, its libraries loaded at run time: the tests link no X library of their own.
 class XHand {
 public:
-    XHand()
+    explicit XHand(const std::string& name)
         : x11_("libX11.so.6")
         , xtst_("libXtst.so.6")
     {
@@ -43,7 +44,7 @@ public:
         xtst_.find(motion_, "XTestFakeMotionEvent");
         xtst_.find(button_, "XTestFakeButtonEvent");
         if (x11_.error().empty() && xtst_.error().empty()) {
-            display_ = openDisplay_(nullptr);
+            display_ = openDisplay_(name.c_str());
         }
     }
     ~XHand()
@@ -141,12 +142,17 @@ TEST(Touch, ALiftedFingerLeavesNoButtonLookingHoveredWhileAMouseKeepsItsHover)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.about);
-        XHand hand;
+        // A display of its own: the hand moves the one pointer of its display, which another test's window
+        // on a shared display could lie under.
+        const XvfbScreen server(1024, 900);
+        ASSERT_TRUE(server.ok()) << server.error();
+        XHand hand(server.display());
         ASSERT_TRUE(hand.ready()) << "no XTest on this display";
         BinaryOptions o;
         o.argv = {FG_FIELDGUIDE, "--content", fixture("basic")};
         // SDL makes the mouse a finger on request; its own mouse events then follow the finger's.
-        o.env = {{"SDL_MOUSE_TOUCH_EVENTS", c.finger ? "1" : "0"}, {"SDL_AUDIODRIVER", "dummy"}};
+        o.env = {{"SDL_MOUSE_TOUCH_EVENTS", c.finger ? "1" : "0"}, {"SDL_AUDIODRIVER", "dummy"},
+            {"DISPLAY", server.display()}};
         o.timeout = 6s; // the app runs until it is killed
         std::thread app([&o] { runBinary(o); });
         const std::optional<PixelRect> window = hand.findWindow("Field guide", 5s);
