@@ -9,9 +9,9 @@ namespace {
 
 // A few of the largest opaque areas are enough: a screen is covered by a panel or two, a bar and
 // the boxes of a list, and each graphic is held against every one of them.
-constexpr std::size_t kMaxCovers = 16;
+constexpr std::size_t kMaxCovers = 32;
 // A box painted around what covers it in more pieces than this is painted whole.
-constexpr std::size_t kMaxPieces = 12;
+constexpr std::size_t kMaxPieces = 128;
 
 bool empty(const PixelRect& r)
 {
@@ -149,22 +149,23 @@ PixelRect boxOf(const DrawItem& item, const Viewport& v, const PictureLookup& pi
 
 } // namespace
 
-PixelRect opaquePart(const Symbol& symbol, const PixelRect& box, double scale, bool opaquePicture)
+OpaqueParts opaqueParts(const Symbol& symbol, const PixelRect& box, double scale, bool opaquePicture)
 {
     if (symbol.kind() == SymbolKind::Image) {
-        return opaquePicture ? box : PixelRect{};
+        return {opaquePicture ? box : PixelRect{}, {}};
     }
     if (symbol.kind() != SymbolKind::Shape || symbol.shape().fill.a != 255) {
         return {};
     }
     // An outline is painted over the fill, so whatever its own alpha the box stays opaque; a
-    // rounded one is opaque everywhere but in the rows of its corners.
+    // rounded one is opaque everywhere but in the squares of its corners: a band across it between
+    // the corners' rows, and one down it between their columns.
     const ShapeDef& s = symbol.shape();
     if (s.corner <= 0) {
-        return box;
+        return {box, {}};
     }
     const int r = static_cast<int>(std::ceil(std::min({s.corner * scale, box.w / 2.0, box.h / 2.0})));
-    return {box.x, box.y + r, box.w, box.h - 2 * r};
+    return {{box.x, box.y + r, box.w, box.h - 2 * r}, {box.x + r, box.y, box.w - 2 * r, box.h}};
 }
 
 void placeFrame(
@@ -206,7 +207,9 @@ void placeFrame(
             }
         }
         out.items.push_back(placed);
-        covers.add(intersect(opaquePart(*item.symbol, box, viewport.scale, opaquePicture), clip));
+        const OpaqueParts opaque = opaqueParts(*item.symbol, box, viewport.scale, opaquePicture);
+        covers.add(intersect(opaque.across, clip));
+        covers.add(intersect(opaque.down, clip));
     }
     std::reverse(out.items.begin(), out.items.end());
     // The background's pieces go first, and every item's pieces move along behind them.

@@ -60,7 +60,11 @@ using PictureLookup = std::function<PictureInfo(const Symbol&)>;
 void placeFrame(
     const std::vector<DrawItem>& items, const Viewport& viewport, const PictureLookup& pictures, PixelFrame& out);
 
-// The pixels of an opaque graphic that it paints wholly opaque (empty when none are known to be).
-PixelRect opaquePart(const Symbol& symbol, const PixelRect& box, double scale, bool opaquePicture);
+// The pixels of a graphic that it paints wholly opaque, as up to two rectangles (empty when none
+// are known to be): a rounded box's is a cross.
+struct OpaqueParts {
+    PixelRect across, down;
+};
+OpaqueParts opaqueParts(const Symbol& symbol, const PixelRect& box, double scale, bool opaquePicture);
 
 } // namespace fg

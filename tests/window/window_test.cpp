@@ -256,12 +256,25 @@ TEST_F(WindowTest, AFlickDrawsFramesOnlyWhileItVisiblyMoves)
 }
 
 // Screens are cards and bars over a full-stage box: painting what they hide as well would cover the
-// window two to three times a frame (the background, the box, then what lies on it).
+// window two to three times a frame (the background, the box, then what lies on it). A rounded box
+// hides all but its corners: on the start screen, a list of rounded buttons, the rows of their
+// corners alone would add a sixth of the window.
 TEST_F(WindowTest, OpaqueGraphicsHideWhatLiesUnderThem)
 {
-    const double painted = frameFigure(std::string("screen\n") + kToCoyoteDescription, "worst ([0-9.]+) windows", dir_);
-    EXPECT_GT(painted, 0);
-    EXPECT_LT(painted, 1.75) << "the most a frame painted, in window areas";
+    struct Case {
+        const char* screen;
+        std::string script;
+        double most; // window areas
+    };
+    const Case cases[] = {
+        {"the start screen", "screen\ntick\n", 1.15},
+        {"the coyote's description", std::string("screen\n") + kToCoyoteDescription, 1.5},
+    };
+    for (const Case& c : cases) {
+        const double painted = frameFigure(c.script, "worst ([0-9.]+) windows", dir_);
+        EXPECT_GT(painted, 0) << c.screen;
+        EXPECT_LT(painted, c.most) << "the most a frame of " << c.screen << " painted, in window areas";
+    }
 }
 
 // Output files are written whole or not at all: a folder that is not there, or a disk that fills
