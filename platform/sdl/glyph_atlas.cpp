@@ -14,8 +14,9 @@ namespace {
 
 // Glyphs stand one pixel apart, so that no picture touches its neighbour's.
 constexpr int kGap = 1;
-// The rows the texture starts with: enough for a screen or two of glyphs.
-constexpr int kFirstRows = 128;
+// The rows of a page, the texture the atlas starts with and adds while it fills: enough for a
+// screen or two of glyphs.
+constexpr int kPageRows = 128;
 // A glyph may stand on a shelf up to a quarter taller than itself, so that sizes close together share one.
 constexpr int kShelfSlack = 4;
 
@@ -43,63 +44,99 @@ void GlyphAtlas::clear()
 {
     glyphs_.clear();
     shelves_.clear();
-    rowsUsed_ = 0;
+    open_ = 0;
+    for (Page& p : pages_) {
+        p.used = 0;
+    }
 }
 
 void GlyphAtlas::dropTexture()
 {
-    if (texture_ != nullptr) {
-        SDL_DestroyTexture(texture_);
-        texture_ = nullptr;
+    for (const Page& p : pages_) {
+        SDL_DestroyTexture(p.texture);
     }
-    height_ = 0;
+    pages_.clear();
+    rows_ = 0;
     clear();
 }
 
 std::size_t GlyphAtlas::bytes() const
 {
-    return static_cast<std::size_t>(side_) * static_cast<std::size_t>(height_) * 4;
+    return static_cast<std::size_t>(side_) * static_cast<std::size_t>(rows_) * 4;
 }
 
-// A texture `height` rows high, given the rows of the one before it by the renderer itself: the
-// glyphs already placed keep their places. A texture's pixels are never read back, which only the
-// software renderer allows, so the atlas is a texture the renderer can draw into.
-bool GlyphAtlas::grow(int height)
+int GlyphAtlas::rowsUsed() const
 {
-    SDL_Texture* next = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, side_, height);
-    if (next == nullptr) {
+    int used = 0;
+    for (const Page& p : pages_) {
+        used += p.used;
+    }
+    return used;
+}
+
+// One more texture `rows` high. Glyphs already placed stay where they are, so nothing is copied and
+// no texture is held twice while the atlas fills.
+bool GlyphAtlas::addPage(int rows)
+{
+    SDL_Texture* page = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, side_, rows);
+    if (page == nullptr) {
         return false;
     }
     // SDL keeps the window's viewport and clip while it draws into a texture, and gives them back.
     SDL_Texture* window = SDL_GetRenderTarget(renderer_);
-    bool ok = SDL_SetRenderTarget(renderer_, next) == 0;
-    // Rows below the old ones are cleared too: a renderer that filters may read a pixel past a glyph's edge.
-    ok = ok && SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE) == 0 &&
+    // Cleared whole: a renderer that filters may read a pixel past a glyph's edge.
+    const bool ok = SDL_SetRenderTarget(renderer_, page) == 0 &&
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE) == 0 &&
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0) == 0 && SDL_RenderClear(renderer_) == 0;
-    if (ok && texture_ != nullptr) {
-        const SDL_Rect rows{0, 0, side_, height_};
-        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
-        ok = SDL_RenderCopy(renderer_, texture_, &rows, &rows) == 0;
-    }
     SDL_SetRenderTarget(renderer_, window);
     if (!ok) {
-        SDL_DestroyTexture(next);
+        SDL_DestroyTexture(page);
         return false;
     }
-    SDL_SetTextureBlendMode(next, SDL_BLENDMODE_BLEND);
-    if (texture_ != nullptr) {
-        SDL_DestroyTexture(texture_);
-    }
-    texture_ = next;
-    height_ = height;
+    SDL_SetTextureBlendMode(page, SDL_BLENDMODE_BLEND);
+    pages_.push_back({page, rows, 0});
+    rows_ += rows;
     return true;
 }
 
+// A new shelf `h` rows high below the others on the page being filled, or on a new page while the
+// budget allows. Full at its largest, the atlas is emptied and filled again from its first page;
+// only a glyph taller than every page then has the pages dropped for one of its height. Either way
+// the glyphs drawn so far this frame are already on their way: SDL finishes what it was given
+// before it changes or drops a texture.
+GlyphAtlas::Shelf* GlyphAtlas::openShelf(int h)
+{
+    bool emptied = false;
+    while (true) {
+        for (; open_ < pages_.size(); ++open_) {
+            Page& p = pages_[open_];
+            const int y = p.used > 0 ? p.used + kGap : 0;
+            if (y + h <= p.rows) {
+                p.used = y + h;
+                shelves_.push_back({open_, 0, y, h});
+                return &shelves_.back();
+            }
+        }
+        const int rows = std::min(side_, std::max(kPageRows, h));
+        if (rows_ + rows <= side_) {
+            if (!addPage(rows)) {
+                return nullptr;
+            }
+        } else if (!emptied) {
+            clear();
+            ++resets_;
+            emptied = true;
+        } else {
+            dropTexture();
+        }
+    }
+}
+
 // Each glyph goes on the least tall shelf that is tall enough for it, not much taller, and has room
-// left; only when none has does a new shelf open below the others, as tall as the glyph. Texts of
-// several sizes then share the rows they need rather than each shelf taking its tallest glyph's
-// height across the whole width.
-bool GlyphAtlas::place(int w, int h, SDL_Rect& at)
+// left; only when none has does a new shelf open, as tall as the glyph. Texts of several sizes then
+// share the rows they need rather than each shelf taking its tallest glyph's height across the
+// whole width.
+bool GlyphAtlas::place(int w, int h, Glyph& at)
 {
     if (w > side_ || h > side_) {
         return false;
@@ -110,26 +147,11 @@ bool GlyphAtlas::place(int w, int h, SDL_Rect& at)
             best = &s;
         }
     }
-    if (best == nullptr) {
-        const int y = shelves_.empty() ? 0 : rowsUsed_ + kGap;
-        // More rows while the budget allows; full at its largest, the atlas is emptied. Either way
-        // the glyphs drawn so far this frame are already on their way: SDL finishes what it was
-        // given before it changes a texture.
-        while (y + h > height_ && height_ < side_) {
-            if (!grow(std::min(side_, std::max(kFirstRows, height_ * 2)))) {
-                return false;
-            }
-        }
-        if (y + h > height_) {
-            clear();
-            ++resets_;
-            return place(w, h, at);
-        }
-        shelves_.push_back({0, y, h});
-        rowsUsed_ = y + h;
-        best = &shelves_.back();
+    if (best == nullptr && (best = openShelf(h)) == nullptr) {
+        return false;
     }
-    at = {best->x, best->y, w, h};
+    at.src = {best->x, best->y, w, h};
+    at.page = best->page;
     best->x += w + kGap;
     return true;
 }
@@ -159,7 +181,7 @@ bool GlyphAtlas::rasterise(bool bold, std::uint32_t index, std::int32_t size64, 
     if (w == 0 || h == 0 || bm.pixel_mode != FT_PIXEL_MODE_GRAY) {
         return false;
     }
-    SDL_Rect at;
+    Glyph at;
     if (!place(w, h, at)) {
         return false;
     }
@@ -175,10 +197,12 @@ bool GlyphAtlas::rasterise(bool bold, std::uint32_t index, std::int32_t size64, 
                 a << 24 | rgb;
         }
     }
-    if (SDL_UpdateTexture(texture_, &at, pixels_.data(), w * 4) != 0) {
+    if (SDL_UpdateTexture(pages_[at.page].texture, &at.src, pixels_.data(), w * 4) != 0) {
         return false;
     }
-    out = {at, face->glyph->bitmap_left, face->glyph->bitmap_top};
+    at.left = face->glyph->bitmap_left;
+    at.top = face->glyph->bitmap_top;
+    out = at;
     return true;
 }
 

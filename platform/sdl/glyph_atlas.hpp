@@ -11,13 +11,12 @@
 
 namespace fg {
 
-// Glyphs rasterised once, at the size and in the colour they are drawn in, into one texture that
+// Glyphs rasterised once, at the size and in the colour they are drawn in, into textures that
 // every text draws from. The colour is in the picture, not applied while drawing, because SDL's
-// software renderer blends a tinted picture at half the speed of a plain one. The texture is
-// `side` pixels wide and grows in rows, up to a square, its byte budget; when that is full it is
-// emptied and filled again with what is drawn next. A grown texture gets the rows of the one
-// before it from the renderer, which draws them into it: no renderer but the software one can read
-// a texture back.
+// software renderer blends a tinted picture at half the speed of a plain one. The textures are
+// `side` pixels wide; the atlas adds them one page of rows at a time, up to a square's rows in all,
+// its byte budget; when that is full it is emptied and filled again with what is drawn next. A
+// glyph never moves while it is kept, so no texture is read back or copied.
 class GlyphAtlas {
 public:
     // Where a glyph's picture lies in the texture, and where it stands from the pen on the baseline:
@@ -25,6 +24,7 @@ public:
     struct Glyph {
         SDL_Rect src{};
         int left = 0, top = 0;
+        std::size_t page = 0; // the texture it lies in
     };
 
     GlyphAtlas(SDL_Renderer* renderer, Fonts& fonts, int side = 1024);
@@ -34,15 +34,15 @@ public:
 
     // A glyph of a face at a size in 64ths of a pixel; null when it has no ink or cannot be made.
     const Glyph* find(bool bold, std::uint32_t index, std::int32_t size64, Colour colour);
-    [[nodiscard]] SDL_Texture* texture() const { return texture_; }
+    [[nodiscard]] SDL_Texture* texture(const Glyph& g) const { return pages_[g.page].texture; }
     // Forgets every glyph, keeping the texture: a new scale draws them all at other sizes.
     void clear();
-    // Forgets the texture as well, after the renderer has lost it.
+    // Forgets the textures as well, after the renderer has lost them.
     void dropTexture();
     // The bytes the texture holds, how many of its rows glyphs fill, and how often it was emptied
     // because it was full.
     [[nodiscard]] std::size_t bytes() const;
-    [[nodiscard]] int rowsUsed() const { return rowsUsed_; }
+    [[nodiscard]] int rowsUsed() const;
     [[nodiscard]] int resets() const { return resets_; }
 
 private:
@@ -57,20 +57,28 @@ private:
     };
 
     bool rasterise(bool bold, std::uint32_t index, std::int32_t size64, Colour colour, Glyph& out);
-    bool place(int w, int h, SDL_Rect& at);
-    bool grow(int height);
+    struct Shelf;
+    bool addPage(int rows);
+    Shelf* openShelf(int h);
+    bool place(int w, int h, Glyph& at);
 
     SDL_Renderer* renderer_;
     Fonts& fonts_;
     int side_;
-    int height_ = 0;
-    SDL_Texture* texture_ = nullptr;
+    struct Page {
+        SDL_Texture* texture;
+        int rows;
+        int used; // the rows its shelves take, from the top
+    };
+    std::vector<Page> pages_;
+    std::size_t open_ = 0; // the page new shelves open on
+    int rows_ = 0; // of every page together: at most `side` rows
     // A row of glyphs of about one height, filled from the left.
     struct Shelf {
+        std::size_t page;
         int x, y, h;
     };
     std::vector<Shelf> shelves_;
-    int rowsUsed_ = 0;
     std::int32_t faceSize_[2] = {0, 0}; // the size each face was last set to
     std::unordered_map<Key, Glyph, KeyHash> glyphs_; // with no ink: src.w == 0
     std::vector<std::uint32_t> pixels_; // one glyph's picture on its way to the texture

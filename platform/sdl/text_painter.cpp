@@ -99,8 +99,8 @@ void TextPainter::draw(const Symbol& text, int px, int py, const Rect& at, const
             if (!overlaps({dst.x, dst.y, dst.w, dst.h}, clip)) {
                 continue;
             }
-            // Asked after the glyph: making it may have moved the atlas to a larger texture.
-            SDL_RenderCopy(renderer_, atlas_.texture(), &glyph->src, &dst);
+            // Asked after the glyph, which names the page it lies in.
+            SDL_RenderCopy(renderer_, atlas_.texture(*glyph), &glyph->src, &dst);
             const int w = std::min(dst.x + dst.w, clip.x + clip.w) - std::max(dst.x, clip.x);
             const int h = std::min(dst.y + dst.h, clip.y + clip.h) - std::max(dst.y, clip.y);
             pixels_ += static_cast<std::uint64_t>(w) * static_cast<std::uint64_t>(h);

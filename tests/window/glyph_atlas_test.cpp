@@ -77,7 +77,7 @@ protected:
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
         const SDL_Rect dst{0, 0, g.src.w, g.src.h};
-        SDL_RenderCopy(renderer_, atlas.texture(), &g.src, &dst);
+        SDL_RenderCopy(renderer_, atlas.texture(g), &g.src, &dst);
         std::vector<std::uint32_t> argb(static_cast<std::size_t>(g.src.w) * static_cast<std::size_t>(g.src.h));
         if (SDL_RenderReadPixels(renderer_, &dst, SDL_PIXELFORMAT_ARGB8888, argb.data(), g.src.w * 4) != 0) {
             ADD_FAILURE() << SDL_GetError();
@@ -149,6 +149,20 @@ TEST_P(GlyphAtlasTest, GlyphsOfSizesDrawnInTurnTakeTheRowsOfEachSizeAlone)
         return atlas.rowsUsed();
     };
     EXPECT_LE(rows(both), rows(small) + 1 + rows(large));
+}
+
+// The atlas takes its rows a page at a time as glyphs fill them, not twice what it held before.
+TEST_P(GlyphAtlasTest, RowsAreTakenAsGlyphsFillThem)
+{
+    GlyphAtlas atlas(renderer_, fonts_, 1024);
+    const std::uint32_t e = fonts_.glyph(false, U'e').index;
+    for (std::uint32_t n = 0; atlas.rowsUsed() <= 512; ++n) {
+        ASSERT_LT(n, 20000U) << "the glyphs never filled 512 rows";
+        const Colour ink{static_cast<std::uint8_t>(n), static_cast<std::uint8_t>(n >> 8), 0, 255};
+        ASSERT_NE(atlas.find(false, e, 12 * 64, ink), nullptr);
+    }
+    EXPECT_EQ(atlas.resets(), 0);
+    EXPECT_LE(atlas.bytes(), std::size_t{1024} * 640 * 4) << atlas.rowsUsed() << " rows used";
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, GlyphAtlasTest, ::testing::Values("software", "opengl", "opengles2"),
