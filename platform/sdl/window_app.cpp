@@ -21,6 +21,12 @@ WindowApp::WindowApp(SDL_Window* window, SDL_Renderer* renderer, const std::shar
 
 void WindowApp::start()
 {
+    // The first touch of every page of the window's pixels, here and in the display's copy of them,
+    // takes some 30 ms at 1440 x 2400: the window shows its background colour once before the stage
+    // starts, so that its first frame does not pay for it.
+    SDL_SetRenderDrawColor(sdl_, background_.r, background_.g, background_.b, 255);
+    SDL_RenderClear(sdl_);
+    SDL_RenderPresent(sdl_);
     stage_.start();
     updateViewport();
 }
