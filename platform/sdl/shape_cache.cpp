@@ -217,6 +217,10 @@ void RoundedBoxes::draw(const PixelRect& box, RoundedBoxLook look, const PixelRe
                     return;
                 }
             }
+            // Beside the corners an opaque box's pixels are all opaque, so its edges are copied as
+            // they are, which is much faster than blending them.
+            SDL_SetTextureBlendMode(
+                texture, look.fill.a == 255 && (x.middle || y.middle) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             const SDL_Rect src{x.src, y.src, x.len, y.len};
             const SDL_Rect dst{x.dst, y.dst, x.len, y.len};
             SDL_RenderCopy(renderer_, texture, &src, &dst);
