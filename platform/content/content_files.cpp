@@ -232,14 +232,13 @@ Found ContentFolder::read(const Listing& listing, const Listed& entry, std::uint
     if (type != fs::file_type::unknown && type != fs::file_type::regular) {
         return {typeText(type, false)};
     }
-    const std::string path = listing.folder + "/" + entry.name;
     // The name is one part, so nothing but a last link could lead elsewhere, and that is not followed.
     const int opened = type == fs::file_type::regular && listing.fd_ >= 0
         ? ::openat(listing.fd_, entry.name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC)
         : -1;
     if (opened < 0 && (type != fs::file_type::regular || listing.fd_ < 0 || errno == ELOOP)) {
         // A link, or one put in its place since the listing: resolved as any path of the content is.
-        Found found = read(path, cap, what, room);
+        Found found = read(listing.folder + "/" + entry.name, cap, what, room);
         text = room;
         return found;
     }
