@@ -1,8 +1,8 @@
 // The floor of drawing a frame in the window: one texture as large as the window copied over all
 // of it and presented, as often as it goes, set up as the app sets itself up (SDL's software
 // renderer straight into the window, a window of the size the app opens at). Prints the median
-// and the slowest of FRAMES frames (default 300), the first included, which bench/tour_frames.sh
-// holds the app's frames against. It links SDL alone.
+// and the slowest of FRAMES frames (default 300), the first included, which bench/window_memory.sh
+// and bench/first_frame.sh hold the app's frames against. It links SDL alone.
 #include "platform/sdl/viewport.hpp"
 
 #include <SDL.h>
