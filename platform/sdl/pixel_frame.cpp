@@ -194,7 +194,7 @@ void placeFrame(
             continue;
         }
         PixelItem placed{item.symbol, box, shown, 0, 0, item.x, item.y, item.clip};
-        if (item.symbol->kind() == SymbolKind::Shape && item.symbol->shape().corner <= 0) {
+        if (item.symbol->kind() == SymbolKind::Shape) {
             const auto first = static_cast<std::uint32_t>(pieces.size());
             if (covers.split(shown, pieces)) {
                 placed.firstPiece = first;

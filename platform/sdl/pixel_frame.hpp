@@ -17,8 +17,8 @@ struct PixelItem {
     const Symbol* symbol = nullptr;
     PixelRect box; // a shape's or a picture's pixels; for a text, its top-left corner (w and h 0)
     PixelRect clip; // what it may paint: its masks and the stage, less what opaque graphics above it cover
-    // A plain box's fill is painted as these of the frame's pieces: what of it the graphics above
-    // leave to be seen. None: the whole box within the clip.
+    // A box's fill (a rounded box's plain middle) is painted as these of the frame's pieces: what
+    // of it the graphics above leave to be seen. None: the whole box within the clip.
     std::uint32_t firstPiece = 0, pieces = 0;
     // Where it stands on the stage and its masked area there, for the list of the text lines drawn.
     double x = 0, y = 0;

@@ -134,7 +134,8 @@ void SdlRenderer::drawShape(const PixelItem& item)
     const double scale = viewport_.scale;
     if (s.corner > 0) {
         const double lineWidth = s.line.a > 0 && s.lineWidth > 0 ? std::max(1.0, s.lineWidth * scale) : 0.0;
-        boxes_.draw(item.box, {s.corner * scale, lineWidth, s.fill, s.line}, clip_);
+        boxes_.draw(item.box, {s.corner * scale, lineWidth, s.fill, s.line}, clip_, item.pieces > 0 ? pieces_ : nullptr,
+            item.firstPiece, item.pieces);
         return;
     }
     const PixelRect& r = item.box;

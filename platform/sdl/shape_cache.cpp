@@ -177,7 +177,8 @@ void RoundedBoxes::spansOf(int size, int edge, int piece, int origin, int lo, in
     out.resize(kept);
 }
 
-void RoundedBoxes::draw(const PixelRect& box, RoundedBoxLook look, const PixelRect& clip)
+void RoundedBoxes::draw(const PixelRect& box, RoundedBoxLook look, const PixelRect& clip,
+    const std::vector<PixelRect>* shown, std::size_t first, std::size_t count)
 {
     if (box.w <= 0 || box.h <= 0) {
         return;
@@ -198,11 +199,22 @@ void RoundedBoxes::draw(const PixelRect& box, RoundedBoxLook look, const PixelRe
         const int r = std::min(box.x + box.w - edge, clip.x + clip.w);
         const int b = std::min(box.y + box.h - edge, clip.y + clip.h);
         if (r > l && b > t) {
-            const SDL_Rect middle{l, t, r - l, b - t};
             SDL_SetRenderDrawBlendMode(renderer_, look.fill.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(renderer_, look.fill.r, look.fill.g, look.fill.b, look.fill.a);
-            SDL_RenderFillRect(renderer_, &middle);
-            pixels_ += static_cast<std::uint64_t>(middle.w) * static_cast<std::uint64_t>(middle.h);
+            const PixelRect middle{l, t, r - l, b - t};
+            auto fillPart = [&](const PixelRect& part) {
+                if (part.w > 0 && part.h > 0) {
+                    const SDL_Rect rect{part.x, part.y, part.w, part.h};
+                    SDL_RenderFillRect(renderer_, &rect);
+                    pixels_ += static_cast<std::uint64_t>(part.w) * static_cast<std::uint64_t>(part.h);
+                }
+            };
+            if (shown == nullptr) {
+                fillPart(middle);
+            }
+            for (std::size_t i = 0; shown != nullptr && i < count; ++i) {
+                fillPart(intersect(middle, (*shown)[first + i]));
+            }
         }
     }
     SDL_Texture* texture = nullptr;

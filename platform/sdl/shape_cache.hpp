@@ -47,8 +47,11 @@ public:
     RoundedBoxes(const RoundedBoxes&) = delete;
     RoundedBoxes& operator=(const RoundedBoxes&) = delete;
 
-    // Draws the box within the clip area, which the renderer's own clip must not exceed.
-    void draw(const PixelRect& box, RoundedBoxLook look, const PixelRect& clip);
+    // Draws the box within the clip area, which the renderer's own clip must not exceed. With
+    // `shown` given, its plain middle is filled only within those rectangles: the parts of it that
+    // opaque graphics above leave to be seen.
+    void draw(const PixelRect& box, RoundedBoxLook look, const PixelRect& clip,
+        const std::vector<PixelRect>* shown = nullptr, std::size_t first = 0, std::size_t count = 0);
     // Forgets every texture: after a change of scale, or when the renderer has lost them.
     void clear();
     [[nodiscard]] std::size_t bytes() const { return bytes_; }

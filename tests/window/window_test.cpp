@@ -269,6 +269,9 @@ TEST_F(WindowTest, OpaqueGraphicsHideWhatLiesUnderThem)
     const Case cases[] = {
         {"the start screen", "screen\ntick\n", 1.15},
         {"the coyote's description", std::string("screen\n") + kToCoyoteDescription, 1.5},
+        // The help's card covers the rounded panel under it but for the panel's edges.
+        {"the observation help",
+            "screen\nclick StartPage/GoToObserve\ntick 24\nclick HowToMapObsSlider/GTAbtRprn\ntick 24\n", 1.5},
     };
     for (const Case& c : cases) {
         const double painted = frameFigure(c.script, "worst ([0-9.]+) windows", dir_);
