@@ -1,5 +1,7 @@
 #include "platform/content/content_files.hpp"
 
+#include "platform/content/file_descriptor.hpp"
+
 #include <algorithm>
 #include <cerrno>
 #include <dirent.h>
@@ -50,26 +52,6 @@ bool inside(const fs::path& root, const fs::path& path)
 {
     return std::mismatch(root.begin(), root.end(), path.begin(), path.end()).first == root.end();
 }
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd)
-        : fd_(fd)
-    {
-    }
-    ~FileDescriptor()
-    {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    [[nodiscard]] int get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 bool isMissing(const std::error_code& ec)
 {

@@ -1,5 +1,7 @@
 #include "platform/headless/script.hpp"
 
+#include "platform/content/file_descriptor.hpp"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -12,27 +14,6 @@
 namespace fg {
 
 namespace {
-
-// Closes the file however the read ends.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd)
-        : fd_(fd)
-    {
-    }
-    ~FileDescriptor()
-    {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    [[nodiscard]] int get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 // The whole file, at most kMaxScriptBytes of it, or nothing with error set.
 std::optional<std::string> readAll(const std::string& path, std::string& error)
