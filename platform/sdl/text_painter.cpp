@@ -100,7 +100,7 @@ void TextPainter::draw(const Symbol& text, int px, int py, const Rect& at, const
                 continue;
             }
             // Asked after the glyph, which names the page it lies in.
-            SDL_RenderCopy(renderer_, atlas_.texture(*glyph), &glyph->src, &dst);
+            queue(atlas_.texture(*glyph), glyph->src, dst);
             const int w = std::min(dst.x + dst.w, clip.x + clip.w) - std::max(dst.x, clip.x);
             const int h = std::min(dst.y + dst.h, clip.y + clip.h) - std::max(dst.y, clip.y);
             pixels_ += static_cast<std::uint64_t>(w) * static_cast<std::uint64_t>(h);
@@ -109,6 +109,44 @@ void TextPainter::draw(const Symbol& text, int px, int py, const Rect& at, const
             drawn_.push_back({&text, line.begin, line.end, ink});
         }
     }
+    flush();
+}
+
+void TextPainter::queue(SDL_Texture* page, const SDL_Rect& src, const SDL_Rect& dst)
+{
+    if (page != batchPage_) {
+        flush();
+        batchPage_ = page;
+        SDL_QueryTexture(page, nullptr, nullptr, &pageW_, &pageH_);
+    }
+    const auto base = static_cast<int>(vertices_.size());
+    const float u0 = static_cast<float>(src.x) / static_cast<float>(pageW_);
+    const float v0 = static_cast<float>(src.y) / static_cast<float>(pageH_);
+    const float u1 = static_cast<float>(src.x + src.w) / static_cast<float>(pageW_);
+    const float v1 = static_cast<float>(src.y + src.h) / static_cast<float>(pageH_);
+    const auto l = static_cast<float>(dst.x);
+    const auto t = static_cast<float>(dst.y);
+    const auto r = static_cast<float>(dst.x + dst.w);
+    const auto b = static_cast<float>(dst.y + dst.h);
+    const SDL_Color white{255, 255, 255, 255};
+    vertices_.push_back({{l, t}, white, {u0, v0}});
+    vertices_.push_back({{r, t}, white, {u1, v0}});
+    vertices_.push_back({{r, b}, white, {u1, v1}});
+    vertices_.push_back({{l, b}, white, {u0, v1}});
+    for (const int k : {0, 1, 2, 0, 2, 3}) {
+        indices_.push_back(base + k);
+    }
+}
+
+void TextPainter::flush()
+{
+    if (!vertices_.empty()) {
+        SDL_RenderGeometry(renderer_, batchPage_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+            static_cast<int>(indices_.size()));
+    }
+    vertices_.clear();
+    indices_.clear();
+    batchPage_ = nullptr;
 }
 
 } // namespace fg

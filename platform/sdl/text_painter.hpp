@@ -52,6 +52,9 @@ public:
 
 private:
     const TextLayout& layout(const Symbol& text);
+    // Glyphs from one atlas page go to the renderer together, in one call.
+    void queue(SDL_Texture* page, const SDL_Rect& src, const SDL_Rect& dst);
+    void flush();
 
     SDL_Renderer* renderer_;
     Fonts fonts_;
@@ -62,6 +65,10 @@ private:
     bool recording_ = false;
     std::vector<DrawnLine> drawn_;
     std::uint64_t pixels_ = 0;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    SDL_Texture* batchPage_ = nullptr;
+    int pageW_ = 1, pageH_ = 1;
 };
 
 } // namespace fg
