@@ -59,6 +59,21 @@ TEST(Content, MediaHeadersAreReadAndHeldToTheBudgets)
             "is a recording that decodes to 68796000 bytes, more than the 67108864 a recording may take"},
         {"a FLAC that does not say its length", false, flac(44100, 0),
             "is a FLAC recording whose header cannot be read: it does not give its length"},
+        {"a FLAC that gives its stream information twice", false,
+            [] {
+                std::string f = flac(44100, 44100);
+                const std::string again = f.substr(4);
+                f[4] = '\0'; // the first block is no longer the last
+                return f + again;
+            }(),
+            "is a FLAC recording whose header cannot be read: it gives its stream information twice"},
+        {"a FLAC whose metadata stops before the block marked last", false,
+            [] {
+                std::string f = flac(44100, 44100);
+                f[4] = '\0';
+                return f;
+            }(),
+            "is a FLAC recording whose header cannot be read: its metadata is cut short"},
         {"a picture where a recording goes", false, png(1, 1), "is a PNG picture, not a recording"},
     };
     for (const Case& c : cases) {
