@@ -251,15 +251,22 @@ const char* readFlac(const Bytes& b, SoundHeader& h)
     if (h.frames == 0) {
         return "it does not give its length";
     }
-    // Every block up to the one marked last is there, and only the first is stream information: the mixer's
-    // decoder leaks what it made of a stream whose metadata stops short or starts over.
-    for (std::size_t block = 4; (b.u8(block) & 0x80) == 0;) {
+    // Every block up to the one marked last is there whole, and only the first is stream information: the
+    // mixer's decoder leaks what it made of a stream whose metadata stops short, starts over or is not metadata.
+    for (std::size_t block = 4;;) {
+        const bool last = (b.u8(block) & 0x80) != 0;
         block += 4 + b.be(block + 1, 3);
-        if (!b.has(block, 4)) {
+        if (!b.has(block, last ? 0 : 4)) {
             return "its metadata is cut short";
+        }
+        if (last) {
+            break;
         }
         if ((b.u8(block) & 0x7f) == 0) {
             return "it gives its stream information twice";
+        }
+        if ((b.u8(block) & 0x7f) == 0x7f) {
+            return "a block of its metadata is of no known kind";
         }
     }
     return nullptr;
