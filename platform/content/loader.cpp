@@ -30,35 +30,10 @@ std::string Problem::line() const
     return escapeForLine(file + ": " + item + ": " + what);
 }
 
-// How many threads parse the symbol files, one of them the one that reads them, and how many files it reads
-// before it hands them on (bench/content_load.sh measures the choice).
-constexpr std::size_t kParsers = 2;
+// How many threads read and parse the symbol files, and how many files a thread takes at a time
+// (bench/content_load.sh measures the choice).
+constexpr std::size_t kThreads = 2;
 constexpr std::size_t kBatch = 32;
-
-// The texts of the files read, side by side in large blocks until they are parsed: one allocation for many files,
-// made and freed by the one thread that reads them.
-class TextStore {
-public:
-    std::string_view keep(std::string_view text)
-    {
-        if (blocks_.empty() || left_ < text.size()) {
-            constexpr std::size_t kBlock = std::size_t{1} << 20;
-            left_ = std::max(kBlock, text.size());
-            blocks_.push_back(std::make_unique_for_overwrite<char[]>(left_));
-            used_ = 0;
-        }
-        char* at = blocks_.back().get() + used_;
-        std::copy(text.begin(), text.end(), at);
-        used_ += text.size();
-        left_ -= text.size();
-        return {at, text.size()};
-    }
-
-private:
-    std::vector<std::unique_ptr<char[]>> blocks_;
-    std::size_t used_ = 0;
-    std::size_t left_ = 0;
-};
 
 class ContentLoader {
 public:
@@ -124,37 +99,27 @@ private:
     struct SymbolFile {
         Listed entry; // the file name, with .json, and its type
         std::string problem; // why it cannot be a symbol: its name, or what reading it found
-        std::string_view text; // read, in the store of texts
         std::unique_ptr<Symbol> symbol;
         std::vector<Problem> problems;
         const char* failure = nullptr; // what stopped the reading, when it did not end
     };
 
-    void read(const Listing& listing, SymbolFile& f, std::string& room, TextStore& store) const
-    {
-        if (!f.problem.empty()) {
-            return;
-        }
-        std::string_view text;
-        if (const Found found = folder_.read(listing, f.entry, kMaxJsonBytes, "a content file", room, text);
-            !found.ok()) {
-            f.problem = found.problem;
-            return;
-        }
-        f.text = store.keep(text);
-    }
-
-    static void parse(SymbolReader& reader, SymbolFile& f)
+    // Reads one file into `room`, which the thread keeps from file to file, and parses it from there.
+    void load(const Listing& listing, SymbolReader& reader, SymbolFile& f, std::string& room) const
     {
         reader.problems().clear();
-        if (f.failure != nullptr) {
-            return;
+        std::string_view text;
+        if (f.problem.empty()) {
+            if (const Found found = folder_.read(listing, f.entry, kMaxJsonBytes, "a content file", room, text);
+                !found.ok()) {
+                f.problem = found.problem;
+            }
         }
         if (!f.problem.empty()) {
             f.problems.push_back({"library/" + f.entry.name, "file", f.problem});
             return;
         }
-        f.symbol = reader.read(f.entry.name, f.text);
+        f.symbol = reader.read(f.entry.name, text);
         f.problems = std::move(reader.problems());
     }
 
@@ -190,32 +155,29 @@ private:
     {
         Listing listing;
         std::vector<SymbolFile> files = listSymbolFiles(listing);
-        // One thread opens and reads every file, and all of them parse: opened from several threads at once, files
-        // queue on the process's one table of open files and cost more than they save. The parsing threads take
-        // each file once it is read; the symbols and problems are then taken in file order, so the result does not
-        // depend on timing.
+        // Each thread reads a batch of files at a time and parses each as soon as it is read, from the one buffer
+        // it keeps: no file's text is copied or kept, and no thread waits on another. The symbols and problems are
+        // then taken in file order, so the result does not depend on timing.
         std::atomic<std::size_t> next{0};
-        std::atomic<std::size_t> ready{0}; // files read
         auto work = [&] {
             SymbolReader reader(folder_);
-            for (std::size_t i = next++; i < files.size(); i = next++) {
-                for (std::size_t r = ready.load(std::memory_order_acquire); r <= i;
-                     r = ready.load(std::memory_order_acquire)) {
-                    ready.wait(r, std::memory_order_acquire);
-                }
-                SymbolFile& f = files[i];
-                // Nothing may leave a parsing thread: running out of memory is that file's problem.
-                try {
-                    parse(reader, f);
-                } catch (const std::bad_alloc&) {
-                    f.failure = "there is not enough memory to read it";
-                } catch (...) {
-                    f.failure = "cannot be read";
+            std::string room;
+            for (std::size_t b = next.fetch_add(kBatch); b < files.size(); b = next.fetch_add(kBatch)) {
+                for (std::size_t i = b; i < std::min(files.size(), b + kBatch); ++i) {
+                    SymbolFile& f = files[i];
+                    // Nothing may leave a thread: running out of memory is that file's problem.
+                    try {
+                        load(listing, reader, f, room);
+                    } catch (const std::bad_alloc&) {
+                        f.failure = "there is not enough memory to read it";
+                    } catch (...) {
+                        f.failure = "cannot be read";
+                    }
                 }
             }
         };
         const std::size_t helpers =
-            std::min<std::size_t>(std::max(1U, std::thread::hardware_concurrency()), kParsers) - 1;
+            std::min<std::size_t>(std::max(1U, std::thread::hardware_concurrency()), kThreads) - 1;
         std::vector<std::thread> threads;
         // Reserved first, so that a joinable thread is never lost to the vector growing.
         threads.reserve(helpers);
@@ -223,21 +185,7 @@ private:
             try {
                 threads.emplace_back(work);
             } catch (const std::system_error&) {
-                break; // no more threads to be had: fewer parse side by side
-            }
-        }
-        std::string room;
-        TextStore store;
-        for (std::size_t i = 0; i < files.size(); ++i) {
-            try {
-                read(listing, files[i], room, store);
-            } catch (const std::bad_alloc&) {
-                files[i].failure = "there is not enough memory to read it";
-            }
-            // Handed on in batches, so that waking the parsers costs little beside the reading.
-            if ((i + 1) % kBatch == 0 || i + 1 == files.size()) {
-                ready.store(i + 1, std::memory_order_release);
-                ready.notify_all();
+                break; // no more threads to be had: fewer load side by side
             }
         }
         work();
