@@ -91,6 +91,48 @@ TEST(Json, RefusesBrokenTextSayingWhereAndWhy)
     }
 }
 
+// One document reads file after file in the room the largest needed: each value reads as a fresh parse gives it,
+// whatever came before, the strings it unescaped included.
+TEST(Json, DocumentReadsOneTextAfterAnother)
+{
+    std::string large = "[";
+    for (int i = 0; i < 5000; ++i) {
+        large += "{\"n\": " + std::to_string(i) + ", \"s\": \"\\u00e9" + std::to_string(i) + "\"}, ";
+    }
+    large += "[]]";
+    std::string flat = "[0";
+    for (int i = 1; i < 5000; ++i) {
+        flat += ", " + std::to_string(i);
+    }
+    flat += "]";
+    const std::string escapes = R"({"a": "one\ttab", "b": "two\nlines", "c": [1, {"d": "\u00e9"}], "e": "plain"})";
+    const std::vector<std::string> texts = {
+        flat,
+        escapes,
+        large,
+        R"({"k": [true, null, -2.5, "x\"y"]})",
+        "[\"\\ud83d\\ude00\", {}]",
+        large,
+        "{}",
+    };
+    Document doc;
+    for (const std::string& text : texts) {
+        Error e;
+        Value fresh;
+        ASSERT_TRUE(parse(text, fresh, e)) << e.message;
+        const Node* read = doc.read(text, e);
+        ASSERT_NE(read, nullptr) << e.message;
+        EXPECT_EQ(read->dump(), fresh.dump()) << text.substr(0, 80);
+    }
+    Error e;
+    EXPECT_EQ(doc.read("[1, ", e), nullptr);
+    EXPECT_EQ(e.message, "unexpected end of input");
+    const Node* after = doc.read(escapes, e);
+    ASSERT_NE(after, nullptr) << "a failed read leaves the document fit for the next";
+    EXPECT_EQ(after->find("b")->string(), "two\nlines");
+    EXPECT_EQ(after->find("a")->string(), "one\ttab");
+}
+
 TEST(Json, WritesTextThatReadsBackTheSame)
 {
     struct Case {

@@ -311,25 +311,25 @@ bool safeRelativePath(const std::string& p)
     return true;
 }
 
-bool parseJson(std::string_view text, const std::string& file, json::Value& doc, std::vector<Problem>& problems)
+const json::Node* parseJson(
+    std::string_view text, const std::string& file, json::Document& doc, std::vector<Problem>& problems)
 {
     json::Error error;
-    if (!json::parse(text, doc, error)) {
+    const json::Node* root = doc.read(text, error);
+    if (root == nullptr) {
         problems.push_back({file, "file",
             "bad JSON at line " + std::to_string(error.line) + ", column " + std::to_string(error.column) + ": " +
                 error.message});
-        return false;
     }
-    return true;
+    return root;
 }
 
-bool readJson(
-    const ContentFolder& folder, const std::string& relative, json::Value& doc, std::vector<Problem>& problems)
+const json::Node* readJson(const ContentFolder& folder, const std::string& relative, std::string& text,
+    json::Document& doc, std::vector<Problem>& problems)
 {
-    std::string text;
     if (const Found found = folder.read(relative, kMaxJsonBytes, "a content file", text); !found.ok()) {
         problems.push_back({relative, "file", found.problem});
-        return false;
+        return nullptr;
     }
     return parseJson(text, relative, doc, problems);
 }

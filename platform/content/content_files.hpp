@@ -83,11 +83,13 @@ std::string errorText(const std::error_code& ec);
 // Whether a path written in content names a place inside the content folder: relative, with '/', no "..".
 bool safeRelativePath(const std::string& p);
 
-// Parses one content file already read; a file that cannot be parsed is one problem under `file`.
-bool parseJson(std::string_view text, const std::string& file, json::Value& doc, std::vector<Problem>& problems);
+// Parses one content file already read into `doc`, giving its value; a file that cannot be parsed is one problem
+// under `file`, and null.
+const json::Node* parseJson(
+    std::string_view text, const std::string& file, json::Document& doc, std::vector<Problem>& problems);
 
-// Reads and parses one content file of the folder, as read() and parseJson() do.
-bool readJson(
-    const ContentFolder& folder, const std::string& relative, json::Value& doc, std::vector<Problem>& problems);
+// Reads one content file of the folder into `text` and parses it, as read() and parseJson() do.
+const json::Node* readJson(const ContentFolder& folder, const std::string& relative, std::string& text,
+    json::Document& doc, std::vector<Problem>& problems);
 
 } // namespace fg

@@ -7,7 +7,7 @@
 
 namespace fg {
 
-using json::Value;
+using json::Node;
 
 std::string Item::text() const
 {
@@ -21,9 +21,9 @@ std::string Item::text() const
     return t;
 }
 
-const Value* FieldReader::typed(const char* key, bool required, bool (Value::*is)() const, const char* mustBe)
+const Node* FieldReader::typed(const char* key, bool required, bool (Node::*is)() const, const char* mustBe)
 {
-    const Value* v = get(key);
+    const Node* v = get(key);
     if (v == nullptr) {
         if (required) {
             problem(std::string("missing field '") + key + "'");
@@ -39,7 +39,7 @@ const Value* FieldReader::typed(const char* key, bool required, bool (Value::*is
 
 std::optional<double> FieldReader::number(const char* key, double lo, double hi, bool required)
 {
-    const Value* v = typed(key, required, &Value::isNumber, "a number");
+    const Node* v = typed(key, required, &Node::isNumber, "a number");
     if (v == nullptr) {
         return std::nullopt;
     }
@@ -54,7 +54,7 @@ std::optional<double> FieldReader::number(const char* key, double lo, double hi,
 
 std::optional<int> FieldReader::integer(const char* key, int lo, int hi, bool required)
 {
-    const Value* v = typed(key, required, &Value::isInteger, "a whole number");
+    const Node* v = typed(key, required, &Node::isInteger, "a whole number");
     if (v == nullptr) {
         return std::nullopt;
     }
@@ -69,13 +69,13 @@ std::optional<int> FieldReader::integer(const char* key, int lo, int hi, bool re
 
 std::optional<std::string> FieldReader::string(const char* key, bool required)
 {
-    const Value* v = typed(key, required, &Value::isString, "a string");
-    return v == nullptr ? std::nullopt : std::optional<std::string>(v->string());
+    const Node* v = typed(key, required, &Node::isString, "a string");
+    return v == nullptr ? std::nullopt : std::optional<std::string>(std::in_place, v->string());
 }
 
 std::optional<bool> FieldReader::boolean(const char* key)
 {
-    const Value* v = typed(key, false, &Value::isBool, "true or false");
+    const Node* v = typed(key, false, &Node::isBool, "true or false");
     return v == nullptr ? std::nullopt : std::optional<bool>(v->boolean());
 }
 
@@ -98,12 +98,12 @@ std::optional<Colour> FieldReader::colour(const char* key)
 
 std::optional<Rect> FieldReader::rect(const char* key)
 {
-    const Value* v = get(key);
+    const Node* v = get(key);
     if (v == nullptr) {
         return std::nullopt;
     }
     if (!v->isArray() || v->array().size() != 4 ||
-        !std::all_of(v->array().begin(), v->array().end(), [](const Value& e) { return e.isNumber(); })) {
+        !std::all_of(v->array().begin(), v->array().end(), [](const Node& e) { return e.isNumber(); })) {
         problem(std::string("field '") + key + "' must be [x, y, width, height]");
         return std::nullopt;
     }
@@ -120,12 +120,12 @@ std::optional<Rect> FieldReader::rect(const char* key)
 void FieldReader::rejectUnknown()
 {
     for (const auto& member : obj_.object()) {
-        const std::string& key = member.first;
+        const std::string_view key = member.key;
         const auto asked = inline_.begin() + static_cast<std::ptrdiff_t>(std::min(seen_, kInline));
         const bool known = std::find(inline_.begin(), asked, key) != asked ||
             std::find(more_.begin(), more_.end(), key) != more_.end();
         if (!known) {
-            problem("unknown field '" + key + "'");
+            problem("unknown field '" + std::string(key) + "'");
         }
     }
 }

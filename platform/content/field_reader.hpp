@@ -33,7 +33,7 @@ struct Item {
 // Reads the fields of one JSON object, reporting every wrong type, range and unknown key.
 class FieldReader {
 public:
-    FieldReader(const json::Value& obj, const std::string& file, Item item, std::vector<Problem>& problems)
+    FieldReader(const json::Node& obj, const std::string& file, Item item, std::vector<Problem>& problems)
         : obj_(obj)
         , file_(file)
         , item_(item)
@@ -43,7 +43,7 @@ public:
 
     void problem(const std::string& what) { problems_.push_back({file_, item_.text(), what}); }
 
-    const json::Value* get(std::string_view key)
+    const json::Node* get(std::string_view key)
     {
         if (seen_ < kInline) {
             inline_[seen_] = key;
@@ -56,7 +56,7 @@ public:
     bool has(const char* key) { return get(key) != nullptr; }
 
     // The field when it is there and of the right type; otherwise null, with a problem where one is due.
-    const json::Value* typed(const char* key, bool required, bool (json::Value::*is)() const, const char* mustBe);
+    const json::Node* typed(const char* key, bool required, bool (json::Node::*is)() const, const char* mustBe);
 
     std::optional<double> number(const char* key, double lo, double hi, bool required);
     std::optional<int> integer(const char* key, int lo, int hi, bool required);
@@ -64,13 +64,13 @@ public:
     std::optional<bool> boolean(const char* key);
     std::optional<Colour> colour(const char* key);
     std::optional<Rect> rect(const char* key);
-    const json::Value* array(const char* key) { return typed(key, false, &json::Value::isArray, "a list"); }
-    const json::Value* object(const char* key) { return typed(key, false, &json::Value::isObject, "an object"); }
+    const json::Node* array(const char* key) { return typed(key, false, &json::Node::isArray, "a list"); }
+    const json::Node* object(const char* key) { return typed(key, false, &json::Node::isObject, "an object"); }
 
     void rejectUnknown();
 
 private:
-    const json::Value& obj_;
+    const json::Node& obj_;
     const std::string& file_;
     Item item_;
     std::vector<Problem>& problems_;

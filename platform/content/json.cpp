@@ -2,11 +2,13 @@
 
 #include "platform/text/utf8.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <tuple>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 namespace fg::json {
 
@@ -70,20 +72,75 @@ namespace {
 
 // Deep enough for any content, shallow enough that hostile input cannot exhaust the stack.
 constexpr int kMaxDepth = 64;
-// Room made at once for the keys of an object and the items of a list, in place of growing to it one doubling at a
-// time: a placement has up to six keys, a rectangle four numbers.
-constexpr std::size_t kUsualKeys = 8;
-constexpr std::size_t kUsualItems = 4;
+// The first block of a document's room: enough for the nodes of most content files.
+constexpr std::size_t kFirstBlock = std::size_t{64} << 10;
+
+} // namespace
+
+// Nodes are put side by side in large blocks; reading the next document starts again at the start of one block as
+// large as all that the last one needed. A list's items are gathered on a working list while they are read, then
+// put in the blocks at once, so that each list takes only the room it needs.
+struct Document::Room {
+    std::vector<std::unique_ptr<std::byte[]>> blocks;
+    std::size_t size = 0; // of the last block
+    std::size_t used = 0; // of the last block
+    std::size_t total = 0; // of every block
+    std::vector<Node> items;
+    std::vector<Member> members;
+    std::string unescaped;
+
+    void* take(std::size_t bytes)
+    {
+        constexpr std::size_t kAlign = alignof(std::max_align_t);
+        bytes = (bytes + kAlign - 1) / kAlign * kAlign;
+        if (blocks.empty() || size - used < bytes) {
+            size = std::max({kFirstBlock, bytes, total});
+            blocks.push_back(std::make_unique_for_overwrite<std::byte[]>(size));
+            total += size;
+            used = 0;
+        }
+        void* at = blocks.back().get() + used;
+        used += bytes;
+        return at;
+    }
+
+    template <class T> const T* keep(const std::vector<T>& from, std::size_t start)
+    {
+        const std::size_t n = from.size() - start;
+        if (n == 0) {
+            return nullptr;
+        }
+        T* at = static_cast<T*>(take(n * sizeof(T)));
+        std::uninitialized_copy(from.begin() + static_cast<std::ptrdiff_t>(start), from.end(), at);
+        return at;
+    }
+
+    void reset()
+    {
+        if (blocks.size() > 1) {
+            blocks.clear();
+            size = total;
+            blocks.push_back(std::make_unique_for_overwrite<std::byte[]>(size));
+        }
+        total = size;
+        used = 0;
+        items.clear();
+        members.clear();
+    }
+};
+
+namespace {
 
 class Parser {
 public:
-    Parser(std::string_view text, Error& error)
+    Parser(std::string_view text, Document::Room& room, Error& error)
         : text_(text)
+        , room_(room)
         , error_(error)
     {
     }
 
-    bool document(Value& out)
+    bool document(Node& out)
     {
         skipSpace();
         if (!value(out, 0)) {
@@ -130,7 +187,7 @@ private:
         return true;
     }
 
-    bool value(Value& out, int depth)
+    bool value(Node& out, int depth)
     {
         if (depth > kMaxDepth) {
             return fail("nested too deeply");
@@ -141,27 +198,60 @@ private:
         switch (text_[pos_]) {
         case '{': return object(out, depth);
         case '[': return array(out, depth);
-        case '"': return string(out.data.emplace<std::string>());
-        case 't': out.data = true; return literal("true");
-        case 'f': out.data = false; return literal("false");
-        case 'n': out.data = std::monostate{}; return literal("null");
+        case '"': {
+            std::string_view s;
+            if (!string(s)) {
+                return false;
+            }
+            out.type = Type::String;
+            out.data = s.data();
+            out.count = s.size();
+            return true;
+        }
+        case 't':
+            out.type = Type::Bool;
+            out.flag = true;
+            return literal("true");
+        case 'f': out.type = Type::Bool; return literal("false");
+        case 'n': return literal("null");
         default: return number(out);
         }
     }
 
-    bool object(Value& out, int depth)
+    // Whether the object being read, whose members start at `start`, already has the key.
+    bool twice(std::size_t start, std::string_view key, std::unordered_set<std::string_view>& keys)
     {
-        auto& members = out.data.emplace<Value::Object>();
         // A long object looks its keys up in a set: a linear search per key would take quadratic time.
         constexpr std::size_t kSetFrom = 16;
-        std::unordered_set<std::string> keys;
+        const std::size_t n = room_.members.size() - start;
+        if (n < kSetFrom) {
+            for (std::size_t i = start; i < room_.members.size(); ++i) {
+                if (room_.members[i].key == key) {
+                    return true;
+                }
+            }
+            if (n + 1 == kSetFrom) {
+                for (std::size_t i = start; i < room_.members.size(); ++i) {
+                    keys.insert(room_.members[i].key);
+                }
+                keys.insert(key);
+            }
+            return false;
+        }
+        return !keys.insert(key).second;
+    }
+
+    bool object(Node& out, int depth)
+    {
+        std::unordered_set<std::string_view> keys;
+        const std::size_t start = room_.members.size();
         ++pos_;
         skipSpace();
         if (pos_ < text_.size() && text_[pos_] == '}') {
             ++pos_;
+            out.type = Type::Object;
             return true;
         }
-        members.reserve(kUsualKeys);
         while (true) {
             skipSpace();
             if (pos_ >= text_.size()) {
@@ -170,26 +260,14 @@ private:
             if (text_[pos_] != '"') {
                 return fail("expected a key in quotes");
             }
-            std::string key;
+            std::string_view key;
             const std::size_t keyAt = pos_;
             if (!string(key)) {
                 return false;
             }
-            bool twice = false;
-            if (members.size() < kSetFrom) {
-                twice = out.find(key) != nullptr;
-                if (!twice && members.size() + 1 == kSetFrom) {
-                    for (const auto& m : members) {
-                        keys.insert(m.first);
-                    }
-                    keys.insert(key);
-                }
-            } else {
-                twice = !keys.insert(key).second;
-            }
-            if (twice) {
+            if (twice(start, key, keys)) {
                 pos_ = keyAt;
-                return fail("duplicate key \"" + key + "\"");
+                return fail("duplicate key \"" + std::string(key) + "\"");
             }
             skipSpace();
             if (pos_ >= text_.size() || text_[pos_] != ':') {
@@ -197,10 +275,11 @@ private:
             }
             ++pos_;
             skipSpace();
-            members.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::move(key)), std::tuple<>());
-            if (!value(members.back().second, depth + 1)) {
+            Member m{key, {}};
+            if (!value(m.value, depth + 1)) {
                 return false;
             }
+            room_.members.push_back(m);
             skipSpace();
             if (pos_ < text_.size() && text_[pos_] == ',') {
                 ++pos_;
@@ -208,28 +287,33 @@ private:
             }
             if (pos_ < text_.size() && text_[pos_] == '}') {
                 ++pos_;
+                out.type = Type::Object;
+                out.count = room_.members.size() - start;
+                out.data = room_.keep(room_.members, start);
+                room_.members.resize(start);
                 return true;
             }
             return fail(pos_ >= text_.size() ? "unexpected end of input" : "expected ',' or '}'");
         }
     }
 
-    bool array(Value& out, int depth)
+    bool array(Node& out, int depth)
     {
-        auto& elements = out.data.emplace<Value::Array>();
+        const std::size_t start = room_.items.size();
         ++pos_;
         skipSpace();
         if (pos_ < text_.size() && text_[pos_] == ']') {
             ++pos_;
+            out.type = Type::Array;
             return true;
         }
-        elements.reserve(kUsualItems);
         while (true) {
             skipSpace();
-            elements.emplace_back();
-            if (!value(elements.back(), depth + 1)) {
+            Node item;
+            if (!value(item, depth + 1)) {
                 return false;
             }
+            room_.items.push_back(item);
             skipSpace();
             if (pos_ < text_.size() && text_[pos_] == ',') {
                 ++pos_;
@@ -237,6 +321,10 @@ private:
             }
             if (pos_ < text_.size() && text_[pos_] == ']') {
                 ++pos_;
+                out.type = Type::Array;
+                out.count = room_.items.size() - start;
+                out.data = room_.keep(room_.items, start);
+                room_.items.resize(start);
                 return true;
             }
             return fail(pos_ >= text_.size() ? "unexpected end of input" : "expected ',' or ']'");
@@ -285,9 +373,13 @@ private:
         return true;
     }
 
-    bool string(std::string& out)
+    // A string as written, or, where it has escapes, as they read, kept in the document's room.
+    bool string(std::string_view& out)
     {
         ++pos_;
+        const std::size_t first = pos_;
+        bool escaped = false;
+        std::string& plain = room_.unescaped;
         while (true) {
             const std::size_t start = pos_;
             while (pos_ < text_.size()) {
@@ -305,12 +397,21 @@ private:
                 }
                 pos_ += n;
             }
-            out.append(text_.substr(start, pos_ - start));
+            if (escaped) {
+                plain.append(text_.substr(start, pos_ - start));
+            }
             if (pos_ >= text_.size()) {
                 return fail("unterminated string");
             }
             const char c = text_[pos_];
             if (c == '"') {
+                if (!escaped) {
+                    out = text_.substr(first, pos_ - first);
+                } else {
+                    char* kept = static_cast<char*>(room_.take(plain.size()));
+                    std::copy(plain.begin(), plain.end(), kept);
+                    out = {kept, plain.size()};
+                }
                 ++pos_;
                 return true;
             }
@@ -320,20 +421,24 @@ private:
             if (c != '\\') {
                 return fail("control character in a string");
             }
+            if (!escaped) {
+                escaped = true;
+                plain.assign(text_.substr(first, pos_ - first));
+            }
             ++pos_;
             if (pos_ >= text_.size()) {
                 return fail("unterminated string");
             }
             const char e = text_[pos_++];
             switch (e) {
-            case '"': out += '"'; break;
-            case '\\': out += '\\'; break;
-            case '/': out += '/'; break;
-            case 'b': out += '\b'; break;
-            case 'f': out += '\f'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case 't': out += '\t'; break;
+            case '"': plain += '"'; break;
+            case '\\': plain += '\\'; break;
+            case '/': plain += '/'; break;
+            case 'b': plain += '\b'; break;
+            case 'f': plain += '\f'; break;
+            case 'n': plain += '\n'; break;
+            case 'r': plain += '\r'; break;
+            case 't': plain += '\t'; break;
             case 'u': {
                 unsigned cp = 0;
                 if (!hex4(cp)) {
@@ -355,7 +460,7 @@ private:
                 } else if (cp >= 0xDC00 && cp < 0xE000) {
                     return fail("unpaired surrogate in \\u escape");
                 }
-                appendUtf8(out, cp);
+                appendUtf8(plain, cp);
                 break;
             }
             default: --pos_; return fail("bad escape in a string");
@@ -363,7 +468,7 @@ private:
         }
     }
 
-    bool number(Value& out)
+    bool number(Node& out)
     {
         const std::size_t start = pos_;
         if (pos_ < text_.size() && text_[pos_] == '-') {
@@ -405,17 +510,17 @@ private:
         }
         const char* first = text_.data() + start;
         const char* last = text_.data() + pos_;
-        Number& n = out.data.emplace<Number>();
+        out.type = Type::Number;
         if (integral) {
-            auto [p, ec] = std::from_chars(first, last, n.whole);
+            auto [p, ec] = std::from_chars(first, last, out.whole);
             if (ec == std::errc()) {
-                n.integral = true;
-                n.real = static_cast<double>(n.whole);
+                out.flag = true;
+                out.real = static_cast<double>(out.whole);
                 return true;
             }
         }
-        auto [p, ec] = std::from_chars(first, last, n.real);
-        if (ec != std::errc() || !std::isfinite(n.real)) {
+        auto [p, ec] = std::from_chars(first, last, out.real);
+        if (ec != std::errc() || !std::isfinite(out.real)) {
             pos_ = start;
             return fail("number out of range");
         }
@@ -423,16 +528,76 @@ private:
     }
 
     std::string_view text_;
+    Document::Room& room_;
     std::size_t pos_ = 0;
     Error& error_;
 };
 
 } // namespace
 
+Document::Document()
+    : room_(std::make_unique<Room>())
+{
+}
+
+Document::~Document() = default;
+
+const Node* Document::read(std::string_view text, Error& error)
+{
+    room_->reset();
+    Node* root = static_cast<Node*>(room_->take(sizeof(Node)));
+    new (root) Node();
+    return Parser(text, *room_, error).document(*root) ? root : nullptr;
+}
+
+const Node* Node::find(std::string_view key) const
+{
+    for (const Member& m : object()) {
+        if (m.key == key) {
+            return &m.value;
+        }
+    }
+    return nullptr;
+}
+
+Value toValue(const Node& node)
+{
+    Value v;
+    switch (node.type) {
+    case Type::Null: break;
+    case Type::Bool: v.data = node.flag; break;
+    case Type::Number: v.data = Number{node.real, node.whole, node.flag}; break;
+    case Type::String: v.data = std::string(node.string()); break;
+    case Type::Array: {
+        auto& items = v.data.emplace<Value::Array>();
+        items.reserve(node.count);
+        for (const Node& item : node.array()) {
+            items.push_back(toValue(item));
+        }
+        break;
+    }
+    case Type::Object: {
+        auto& members = v.data.emplace<Value::Object>();
+        members.reserve(node.count);
+        for (const Member& m : node.object()) {
+            members.emplace_back(std::string(m.key), toValue(m.value));
+        }
+        break;
+    }
+    }
+    return v;
+}
+
 bool parse(std::string_view text, Value& out, Error& error)
 {
     out = Value{};
-    return Parser(text, error).document(out);
+    Document doc;
+    const Node* root = doc.read(text, error);
+    if (root == nullptr) {
+        return false;
+    }
+    out = toValue(*root);
+    return true;
 }
 
 } // namespace fg::json

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -68,5 +71,74 @@ struct Error {
 
 // Parses one JSON document. On failure returns false and says where and what.
 bool parse(std::string_view text, Value& out, Error& error);
+
+struct Member;
+
+// A value read by a Document: it owns nothing, and points into the text it was read from and into the document.
+struct Node {
+    Type type = Type::Null;
+    bool flag = false; // a Bool's value, and whether a Number is whole (as Number::integral)
+    std::size_t count = 0; // the bytes of a String, the items of an Array, the members of an Object
+    const void* data = nullptr; // where they are
+    double real = 0;
+    std::int64_t whole = 0;
+
+    [[nodiscard]] bool isNumber() const { return type == Type::Number; }
+    [[nodiscard]] bool isInteger() const { return isNumber() && flag; }
+    [[nodiscard]] bool isString() const { return type == Type::String; }
+    [[nodiscard]] bool isBool() const { return type == Type::Bool; }
+    [[nodiscard]] bool isArray() const { return type == Type::Array; }
+    [[nodiscard]] bool isObject() const { return type == Type::Object; }
+
+    // What the node holds; a node of another type gives false, 0 or empty.
+    [[nodiscard]] bool boolean() const { return isBool() && flag; }
+    [[nodiscard]] double number() const { return isNumber() ? real : 0; }
+    [[nodiscard]] std::int64_t integer() const { return isNumber() ? whole : 0; }
+    [[nodiscard]] std::string_view string() const
+    {
+        return isString() ? std::string_view(static_cast<const char*>(data), count) : std::string_view();
+    }
+    [[nodiscard]] std::span<const Node> array() const
+    {
+        return isArray() ? std::span(static_cast<const Node*>(data), count) : std::span<const Node>();
+    }
+    [[nodiscard]] std::span<const Member> object() const;
+
+    [[nodiscard]] const Node* find(std::string_view key) const;
+    // The node as write() gives the same value, for messages.
+    [[nodiscard]] std::string dump() const;
+};
+
+struct Member {
+    std::string_view key;
+    Node value;
+};
+
+inline std::span<const Member> Node::object() const
+{
+    return isObject() ? std::span(static_cast<const Member*>(data), count) : std::span<const Member>();
+}
+
+// The same value, owning all it holds.
+Value toValue(const Node& node);
+
+// Reads JSON documents one after another into memory it keeps from one to the next: reading many files makes no
+// allocation for each once the largest has been read. A string written without escapes is not copied.
+class Document {
+public:
+    Document();
+    ~Document();
+    Document(const Document&) = delete;
+    Document& operator=(const Document&) = delete;
+
+    // The document's value, or null with where and what went wrong as parse() says it. The nodes point into `text`
+    // and into this document: they last while the text does, until the next read.
+    const Node* read(std::string_view text, Error& error);
+
+    struct Room; // the blocks the nodes are kept in, and the parser's working lists
+
+private:
+    std::unique_ptr<Room> room_;
+};
 
 } // namespace fg::json

@@ -13,6 +13,11 @@ std::string Value::dump() const
     return out;
 }
 
+std::string Node::dump() const
+{
+    return toValue(*this).dump();
+}
+
 namespace {
 
 void writeString(std::string_view s, std::string& out)

@@ -15,7 +15,6 @@
 namespace fg {
 
 namespace fs = std::filesystem;
-using json::Value;
 
 const Symbol* Library::find(std::string_view name) const
 {
@@ -74,15 +73,17 @@ private:
     void loadStage()
     {
         const std::string file = "stage.json";
-        Value doc;
-        if (!readJson(folder_, file, doc, problems_)) {
+        std::string text;
+        json::Document doc;
+        const json::Node* root = readJson(folder_, file, text, doc, problems_);
+        if (root == nullptr) {
             return;
         }
-        if (!doc.isObject()) {
+        if (!root->isObject()) {
             problems_.push_back({file, "file", "must hold one JSON object"});
             return;
         }
-        FieldReader f(doc, file, {"stage"}, problems_);
+        FieldReader f(*root, file, {"stage"}, problems_);
         StageInfo& s = lib_->stage_;
         s.width = f.integer("width", 1, 10000, true).value_or(s.width);
         s.height = f.integer("height", 1, 10000, true).value_or(s.height);

@@ -12,7 +12,7 @@
 
 namespace fg {
 
-using json::Value;
+using json::Node;
 
 namespace {
 
@@ -58,18 +58,18 @@ void readText(TextDef& d, FieldReader& f)
 std::unique_ptr<Symbol> SymbolReader::read(const std::string& fileName, std::string_view text)
 {
     const std::string file = "library/" + fileName;
-    Value doc;
-    if (!parseJson(text, file, doc, problems_)) {
+    const Node* doc = parseJson(text, file, doc_, problems_);
+    if (doc == nullptr) {
         return nullptr;
     }
-    if (!doc.isObject()) {
+    if (!doc->isObject()) {
         problems_.push_back({file, "file", "must hold one JSON object"});
         return nullptr;
     }
     auto sym = std::make_unique<Symbol>();
     sym->name = fileName.substr(0, fileName.size() - std::string_view(".json").size());
     sym->file = file;
-    FieldReader f(doc, file, {"symbol", -1, sym->name, false}, problems_);
+    FieldReader f(*doc, file, {"symbol", -1, sym->name, false}, problems_);
     const auto kind = f.string("kind", true);
     if (!kind) {
         return nullptr;
@@ -107,9 +107,9 @@ void SymbolReader::readClip(Symbol& s, ClipDef& c, FieldReader& f)
     }
     c.frames = frames.value_or(1);
     c.mask = f.rect("mask");
-    if (const Value* labels = f.object("labels")) {
+    if (const Node* labels = f.object("labels")) {
         for (const auto& [label, value] : labels->object()) {
-            const std::string item = "label \"" + label + "\"";
+            const std::string item = "label \"" + std::string(label) + "\"";
             if (!value.isInteger()) {
                 problems_.push_back({s.file, item, "frame must be a whole number"});
                 continue;
@@ -129,17 +129,17 @@ void SymbolReader::readClip(Symbol& s, ClipDef& c, FieldReader& f)
             c.labels.emplace(label, static_cast<int>(frame));
         }
     }
-    if (const Value* list = f.array("placements")) {
+    if (const Node* list = f.array("placements")) {
         c.placements.reserve(list->array().size());
         int index = 0;
-        for (const Value& p : list->array()) {
+        for (const Node& p : list->array()) {
             readPlacement(s.file, c, p, index++);
         }
         checkDuplicateNames(s.file, c);
     }
-    if (const Value* list = f.array("sounds")) {
+    if (const Node* list = f.array("sounds")) {
         int index = 0;
-        for (const Value& e : list->array()) {
+        for (const Node& e : list->array()) {
             const Item item{"sound", ++index};
             if (!e.isObject()) {
                 problems_.push_back({s.file, item.text(), "must be an object"});
@@ -151,20 +151,20 @@ void SymbolReader::readClip(Symbol& s, ClipDef& c, FieldReader& f)
             fs.soundName = g.string("sound", true).value_or("");
             g.rejectUnknown();
             if (fs.frame > 0 && !fs.soundName.empty()) {
-                c.frameSounds.push_back(fs);
+                c.frameSounds.push_back(std::move(fs));
             }
         }
     }
 }
 
-void SymbolReader::readPlacement(const std::string& file, ClipDef& c, const Value& p, int index)
+void SymbolReader::readPlacement(const std::string& file, ClipDef& c, const Node& p, int index)
 {
     Item item{"placement", index + 1};
     if (!p.isObject()) {
         problems_.push_back({file, item.text(), "must be an object"});
         return;
     }
-    if (const Value* name = p.find("name"); name != nullptr && name->isString()) {
+    if (const Node* name = p.find("name"); name != nullptr && name->isString()) {
         item.name = name->string();
     }
     FieldReader f(p, file, item, problems_);
@@ -176,7 +176,7 @@ void SymbolReader::readPlacement(const std::string& file, ClipDef& c, const Valu
         return;
     }
     pl.symbolName = f.string("symbol", true).value_or("");
-    if (const Value* fr = f.get("frames")) {
+    if (const Node* fr = f.get("frames")) {
         std::int64_t first = 0;
         std::int64_t last = 0;
         const auto& pair = fr->array();
@@ -204,7 +204,7 @@ void SymbolReader::readPlacement(const std::string& file, ClipDef& c, const Valu
     pl.y = f.number("y", -kMaxCoord, kMaxCoord, false).value_or(0);
     pl.visible = f.boolean("visible").value_or(true);
     f.rejectUnknown();
-    c.placements.push_back(pl);
+    c.placements.push_back(std::move(pl));
 }
 
 // Two objects of one name on one frame could not both be found by their name: each placement that shares a frame
@@ -270,9 +270,9 @@ void SymbolReader::readButton(const std::string& file, ButtonDef& b, FieldReader
     static const char* names[3] = {"up", "over", "down"};
     static const char* layerNames[3] = {"up layer", "over layer", "down layer"};
     for (int i = 0; i < 3; ++i) {
-        if (const Value* list = f.array(names[i])) {
+        if (const Node* list = f.array(names[i])) {
             int index = 0;
-            for (const Value& l : list->array()) {
+            for (const Node& l : list->array()) {
                 const Item item{layerNames[i], ++index};
                 if (!l.isObject()) {
                     problems_.push_back({file, item.text(), "must be an object"});
@@ -284,7 +284,7 @@ void SymbolReader::readButton(const std::string& file, ButtonDef& b, FieldReader
                 layer.x = g.number("x", -kMaxCoord, kMaxCoord, false).value_or(0);
                 layer.y = g.number("y", -kMaxCoord, kMaxCoord, false).value_or(0);
                 g.rejectUnknown();
-                b.looks[static_cast<std::size_t>(i)].push_back(layer);
+                b.looks[static_cast<std::size_t>(i)].push_back(std::move(layer));
             }
         }
     }

@@ -26,7 +26,7 @@ public:
 
 private:
     void readClip(Symbol& s, ClipDef& c, FieldReader& f);
-    void readPlacement(const std::string& file, ClipDef& c, const json::Value& p, int index);
+    void readPlacement(const std::string& file, ClipDef& c, const json::Node& p, int index);
     void checkDuplicateNames(const std::string& file, const ClipDef& c);
     void readButton(const std::string& file, ButtonDef& b, FieldReader& f);
     void readFile(std::string& path, std::string& bytes, FieldReader& f, bool required, bool picture);
@@ -34,6 +34,7 @@ private:
     void readSound(SoundDef& d, std::string& bytes, FieldReader& f);
 
     const ContentFolder& folder_;
+    json::Document doc_; // kept from file to file, with the room its nodes take
     std::vector<Problem> problems_;
 };
 
