@@ -34,6 +34,9 @@ public:
         , limit_(style.width > 0 ? style.width / unit_ : std::numeric_limits<double>::infinity())
     {
         const GlyphMetrics space = fonts.glyph(style.bold, U' ');
+        // No text has more characters or glyphs than bytes: room made once, not one doubling at a time.
+        chars_.reserve(text.size());
+        out_.glyphs.reserve(text.size());
         char32_t prev = 0;
         for (std::size_t i = 0; i < text.size();) {
             const auto byte = static_cast<std::uint32_t>(i);
