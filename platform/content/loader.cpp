@@ -98,7 +98,7 @@ private:
 
     // One symbol file: what the folder walk found of it, what reading it gave, then what parsing it gave.
     struct SymbolFile {
-        Listed entry; // the file name, with .json, and its type
+        Listed* entry = nullptr; // in the listing: the file name, with .json, and its type
         std::string problem; // why it cannot be a symbol: its name, or what reading it found
         std::unique_ptr<Symbol> symbol;
         std::vector<Problem> problems;
@@ -111,16 +111,16 @@ private:
         reader.problems().clear();
         std::string_view text;
         if (f.problem.empty()) {
-            if (const Found found = folder_.read(listing, f.entry, kMaxJsonBytes, "a content file", room, text);
+            if (const Found found = folder_.read(listing, *f.entry, kMaxJsonBytes, "a content file", room, text);
                 !found.ok()) {
                 f.problem = found.problem;
             }
         }
         if (!f.problem.empty()) {
-            f.problems.push_back({"library/" + f.entry.name, "file", f.problem});
+            f.problems.push_back({"library/" + f.entry->name, "file", f.problem});
             return;
         }
-        f.symbol = reader.read(f.entry.name, text);
+        f.symbol = reader.read(f.entry->name, text);
         f.problems = std::move(reader.problems());
     }
 
@@ -132,6 +132,9 @@ private:
             return files;
         }
         constexpr std::string_view kExtension = ".json";
+        // Sorted where they are, so that the files' list is made in order and never moved about.
+        std::sort(listing.entries.begin(), listing.entries.end(),
+            [](const Listed& a, const Listed& b) { return a.name < b.name; });
         files.reserve(listing.entries.size());
         for (Listed& e : listing.entries) {
             const std::string_view name = e.name;
@@ -139,16 +142,14 @@ private:
                 continue;
             }
             SymbolFile f;
+            f.entry = &e;
             if (!isUtf8(name)) {
                 f.problem = "has a name that is not UTF-8";
             } else if (std::string why = nameFault(name.substr(0, name.size() - kExtension.size())); !why.empty()) {
                 f.problem = "its symbol's name " + why;
             }
-            f.entry = std::move(e);
             files.push_back(std::move(f));
         }
-        std::sort(files.begin(), files.end(),
-            [](const SymbolFile& a, const SymbolFile& b) { return a.entry.name < b.entry.name; });
         return files;
     }
 
@@ -196,11 +197,13 @@ private:
         for (auto& f : files) {
             if (f.failure != nullptr) {
                 f.symbol.reset();
-                f.problems = {{"library/" + f.entry.name, "file", f.failure}};
+                f.problems = {{"library/" + f.entry->name, "file", f.failure}};
             }
             problems_.insert(problems_.end(), f.problems.begin(), f.problems.end());
             if (f.symbol) {
-                std::string name = f.symbol->name;
+                // The file's name, done with, gives the symbol's without another copy.
+                std::string& name = f.entry->name;
+                name.resize(name.size() - std::string_view(".json").size());
                 // In file order, which is nearly the map's own.
                 lib_->symbols_.emplace_hint(lib_->symbols_.end(), std::move(name), std::move(f.symbol));
             }

@@ -57,7 +57,7 @@ void readText(TextDef& d, FieldReader& f)
 
 std::unique_ptr<Symbol> SymbolReader::read(const std::string& fileName, std::string_view text)
 {
-    const std::string file = "library/" + fileName;
+    std::string file = "library/" + fileName;
     const Node* doc = parseJson(text, file, doc_, problems_);
     if (doc == nullptr) {
         return nullptr;
@@ -68,8 +68,8 @@ std::unique_ptr<Symbol> SymbolReader::read(const std::string& fileName, std::str
     }
     auto sym = std::make_unique<Symbol>();
     sym->name = fileName.substr(0, fileName.size() - std::string_view(".json").size());
-    sym->file = file;
-    FieldReader f(*doc, file, {"symbol", -1, sym->name, false}, problems_);
+    sym->file = std::move(file);
+    FieldReader f(*doc, sym->file, {"symbol", -1, sym->name, false}, problems_);
     const auto kind = f.string("kind", true);
     if (!kind) {
         return nullptr;
@@ -84,7 +84,7 @@ std::unique_ptr<Symbol> SymbolReader::read(const std::string& fileName, std::str
     }
     switch (k->second) {
     case SymbolKind::Clip: readClip(*sym, sym->def.emplace<ClipDef>(), f); break;
-    case SymbolKind::Button: readButton(file, sym->def.emplace<ButtonDef>(), f); break;
+    case SymbolKind::Button: readButton(sym->file, sym->def.emplace<ButtonDef>(), f); break;
     case SymbolKind::Shape: readShape(sym->def.emplace<ShapeDef>(), f); break;
     case SymbolKind::Text: readText(sym->def.emplace<TextDef>(), f); break;
     case SymbolKind::Image: readImage(sym->def.emplace<ImageDef>(), sym->bytes, f); break;
