@@ -5,6 +5,7 @@ Every builder of the generator draws through these, so that one colour, one size
 holds on every screen.
 """
 
+import json
 import math
 import re
 
@@ -152,6 +153,8 @@ class Library:
     def __init__(self, implemented):
         self.symbols = {}
         self.implemented = implemented
+        self.texts = {}  # a text's body, as JSON, -> the name it was first made under
+        self.made = {}  # every name a text was asked for -> its body, as JSON
 
     def add(self, name, body):
         if not NAME_RE.match(name):
@@ -183,7 +186,14 @@ class Library:
             body["bold"] = True
         if align != "left":
             body["align"] = align
-        return self.add(name, body), h
+        # A text the same as one made already is that one: the app loads a file for every symbol, and no code
+        # reads a text's own name.
+        key = json.dumps(body, sort_keys=True)
+        if self.made.setdefault(name, key) != key:
+            raise GenError(f"symbol '{name}' made twice with different content")
+        if key not in self.texts:
+            self.texts[key] = self.add(name, body)
+        return self.texts[key], h
 
     def clip(self, name, placements, frames=1, labels=None):
         body = {"kind": "clip"}
