@@ -15,6 +15,7 @@ if(NOT FG_SDL_FOUND OR NOT FG_SDL_HELPERS_FOUND)
 endif()
 
 add_library(fg_sdl STATIC
+  ${PROJECT_SOURCE_DIR}/platform/sdl/damage.cpp
   ${PROJECT_SOURCE_DIR}/platform/sdl/draw_list.cpp
   ${PROJECT_SOURCE_DIR}/platform/sdl/frame_clock.cpp
   ${PROJECT_SOURCE_DIR}/platform/sdl/frame_stats.cpp

@@ -125,7 +125,7 @@ bool blank(const ShapeDef& s)
     return s.fill.a == 0 && (s.lineWidth <= 0 || s.line.a == 0);
 }
 
-PixelRect boxOf(const DrawItem& item, const Viewport& v, const PictureLookup& pictures, bool& opaquePicture)
+PixelRect boxOf(const DrawItem& item, const Viewport& v, const PictureLookup& pictures, PictureInfo& picture)
 {
     switch (item.symbol->kind()) {
     case SymbolKind::Shape: {
@@ -138,10 +138,9 @@ PixelRect boxOf(const DrawItem& item, const Viewport& v, const PictureLookup& pi
     }
     case SymbolKind::Image: {
         const ImageDef& s = item.symbol->image();
-        const PictureInfo p = pictures(*item.symbol);
-        opaquePicture = p.opaque;
+        picture = pictures(*item.symbol);
         // A box left at zero takes the picture's own size.
-        return v.toPixels(Rect{item.x, item.y, s.width > 0 ? s.width : p.w, s.height > 0 ? s.height : p.h});
+        return v.toPixels(Rect{item.x, item.y, s.width > 0 ? s.width : picture.w, s.height > 0 ? s.height : picture.h});
     }
     default: return {wholePixel(v.toPixelX(item.x)), wholePixel(v.toPixelY(item.y)), 0, 0};
     }
@@ -185,15 +184,17 @@ void placeFrame(
         if (empty(clip)) {
             continue;
         }
-        bool opaquePicture = false;
-        const PixelRect box = boxOf(item, viewport, pictures, opaquePicture);
+        PictureInfo picture;
+        const PixelRect box = boxOf(item, viewport, pictures, picture);
         // A text's ink is only known as it is drawn: its whole clip stands for it.
         const bool text = item.symbol->kind() == SymbolKind::Text;
         const PixelRect shown = covers.uncovered(text ? clip : intersect(box, clip));
         if (empty(shown)) {
             continue;
         }
-        PixelItem placed{item.symbol, box, shown, 0, 0, item.x, item.y, item.clip};
+        PixelItem placed{
+            item.symbol, box, shown, clip, text ? clip : intersect(box, clip), 0, 0, item.x, item.y, item.clip};
+        placed.wholeOnly = item.symbol->kind() == SymbolKind::Image && (box.w != picture.w || box.h != picture.h);
         if (item.symbol->kind() == SymbolKind::Shape) {
             const auto first = static_cast<std::uint32_t>(pieces.size());
             if (covers.split(shown, pieces)) {
@@ -207,7 +208,7 @@ void placeFrame(
             }
         }
         out.items.push_back(placed);
-        const OpaqueParts opaque = opaqueParts(*item.symbol, box, viewport.scale, opaquePicture);
+        const OpaqueParts opaque = opaqueParts(*item.symbol, box, viewport.scale, picture.opaque);
         covers.add(intersect(opaque.across, clip));
         covers.add(intersect(opaque.down, clip));
     }

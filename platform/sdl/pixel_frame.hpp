@@ -17,12 +17,19 @@ struct PixelItem {
     const Symbol* symbol = nullptr;
     PixelRect box; // a shape's or a picture's pixels; for a text, its top-left corner (w and h 0)
     PixelRect clip; // what it may paint: its masks and the stage, less what opaque graphics above it cover
+    PixelRect mask; // its masks and the stage alone
+    // The pixels it may paint within its masks, whatever covers them: for a text, wherever its
+    // glyphs may reach, which the renderer works out from its lines.
+    PixelRect reach;
     // A box's fill (a rounded box's plain middle) is painted as these of the frame's pieces: what
     // of it the graphics above leave to be seen. None: the whole box within the clip.
     std::uint32_t firstPiece = 0, pieces = 0;
     // Where it stands on the stage and its masked area there, for the list of the text lines drawn.
     double x = 0, y = 0;
     Rect area;
+    // A picture drawn at another size than its own: SDL samples it otherwise where it is cut, so
+    // it is painted again whole or not at all.
+    bool wholeOnly = false;
 
     friend bool operator==(const PixelItem& a, const PixelItem& b)
     {

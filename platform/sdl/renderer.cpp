@@ -173,6 +173,11 @@ void SdlRenderer::place(const std::vector<DrawItem>& items, PixelFrame& out)
             return PictureInfo{t.w, t.h, t.opaque};
         },
         out);
+    for (PixelItem& item : out.items) {
+        if (item.symbol->kind() == SymbolKind::Text) {
+            item.reach = intersect(texts_.reach(*item.symbol, item.box.x, item.box.y), item.mask);
+        }
+    }
 }
 
 void SdlRenderer::draw(const std::vector<DrawItem>& items, Colour background)
@@ -181,29 +186,47 @@ void SdlRenderer::draw(const std::vector<DrawItem>& items, Colour background)
     draw(frame_, background);
 }
 
-void SdlRenderer::draw(const PixelFrame& frame, Colour background)
+void SdlRenderer::draw(const PixelFrame& frame, Colour background, const std::vector<PixelRect>* damage)
 {
     pixels_ = 0;
     texts_.startFrame();
     boxes_.startFrame();
+    background.a = 255;
+    pieces_ = &frame.pieces;
+    clip_ = {};
+    if (damage != nullptr) {
+        for (const PixelRect& area : *damage) {
+            paint(frame, background, area);
+        }
+        return;
+    }
     const PixelRect stage = viewport_.stageArea();
     const int outW = viewport_.outputW;
     const int outH = viewport_.outputH;
-    clip_ = {};
     setClip({0, 0, outW, outH});
-    background.a = 255;
     // The bars beside the stage, where the window's shape is not the stage's, are the stage's own
     // colour: the stage seems to run on to the window's edges.
     fill({0, 0, outW, stage.y}, background);
     fill({0, stage.y + stage.h, outW, outH - (stage.y + stage.h)}, background);
     fill({0, stage.y, stage.x, stage.h}, background);
     fill({stage.x + stage.w, stage.y, outW - (stage.x + stage.w), stage.h}, background);
+    paint(frame, background, {0, 0, outW, outH});
+}
+
+void SdlRenderer::paint(const PixelFrame& frame, Colour background, const PixelRect& area)
+{
+    setClip(area);
     for (std::uint32_t i = 0; i < frame.backgroundEnd; ++i) {
-        fill(frame.pieces[i], background);
+        if (overlaps(frame.pieces[i], area)) {
+            fill(frame.pieces[i], background);
+        }
     }
-    pieces_ = &frame.pieces;
     for (const PixelItem& item : frame.items) {
-        setClip(item.clip);
+        const PixelRect clip = intersect(item.clip, area);
+        if (clip.w <= 0 || clip.h <= 0 || !overlaps(item.reach, area)) {
+            continue;
+        }
+        setClip(clip);
         switch (item.symbol->kind()) {
         case SymbolKind::Shape: drawShape(item); break;
         case SymbolKind::Text: drawText(item); break;

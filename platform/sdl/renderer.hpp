@@ -35,8 +35,9 @@ public:
 
     // Places a draw list on the window's pixels; frames that place alike paint alike.
     void place(const std::vector<DrawItem>& items, PixelFrame& out);
-    // Paints a placed frame; the bars beside the stage take the background's colour.
-    void draw(const PixelFrame& frame, Colour background);
+    // Paints a placed frame; the bars beside the stage take the background's colour. With `damage`,
+    // only those rectangles of the stage are painted, the window's pixels elsewhere kept as they are.
+    void draw(const PixelFrame& frame, Colour background, const std::vector<PixelRect>* damage = nullptr);
     void draw(const std::vector<DrawItem>& items, Colour background);
     // The pixels the last draw filled and copied, bars and glyphs included.
     [[nodiscard]] std::uint64_t pixelsDrawn() const { return pixels_ + texts_.pixels() + boxes_.pixels(); }
@@ -61,6 +62,8 @@ private:
     void drawShape(const PixelItem& item);
     void drawText(const PixelItem& item);
     void drawImage(const PixelItem& item);
+    // Paints the background and every graphic of the frame that meets an area, cut to it.
+    void paint(const PixelFrame& frame, Colour background, const PixelRect& area);
     void fill(const PixelRect& r, Colour c);
     void copy(const Texture& t, const PixelRect& dst);
     void setClip(const PixelRect& clip);

@@ -56,6 +56,29 @@ const TextLayout& TextPainter::layout(const Symbol& text)
     return it->second;
 }
 
+PixelRect TextPainter::reach(const Symbol& text, int px, int py)
+{
+    if (!fonts_.ok()) {
+        return {};
+    }
+    const TextLayout& l = layout(text);
+    if (l.lines.empty()) {
+        return {};
+    }
+    double left = l.lines.front().left;
+    double right = left;
+    for (const LaidLine& line : l.lines) {
+        left = std::min(left, static_cast<double>(line.left));
+        right = std::max(right, static_cast<double>(line.left + line.width));
+    }
+    const double scale = viewport_.scale;
+    const int spare = static_cast<int>(std::ceil(std::max(l.lineHeight, l.size) * scale)) + 1;
+    const int x0 = px + static_cast<int>(std::floor(left * scale)) - spare;
+    const int x1 = px + static_cast<int>(std::ceil(right * scale)) + spare;
+    const int y1 = py + static_cast<int>(std::ceil(l.height() * scale)) + spare;
+    return {x0, py - spare, x1 - x0, y1 - (py - spare)};
+}
+
 void TextPainter::draw(const Symbol& text, int px, int py, const Rect& at, const PixelRect& clip, const Rect& area)
 {
     if (!fonts_.ok()) {

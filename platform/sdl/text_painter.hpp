@@ -35,6 +35,9 @@ public:
     // lines are listed by whether they meet `area`.
     void draw(const Symbol& text, int px, int py, const Rect& at, const PixelRect& clip, const Rect& area);
     void dropTextures() { atlas_.dropTexture(); }
+    // The pixels that a text drawn with its top-left corner at (px, py) may paint: its lines, with
+    // a line's height to spare on every side for accents, descenders and overhanging glyphs.
+    PixelRect reach(const Symbol& text, int px, int py);
 
     // Lists the lines drawn since the last startFrame(), for tests that compare window sizes.
     void record(bool on) { recording_ = on; }

@@ -2,6 +2,8 @@
 
 #include "platform/sdl/frame_clock.hpp"
 
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
 
 namespace fg {
@@ -17,6 +19,13 @@ WindowApp::WindowApp(SDL_Window* window, SDL_Renderer* renderer, const std::shar
     , renderer_(renderer)
     , background_(library->stage().background)
 {
+    // Only SDL's software renderer draws straight into the window's own pixels; other renderers'
+    // back buffers are not kept from one present to the next. FG_WHOLE_FRAMES=1 paints every
+    // frame whole, as a reference for what the partial frames must show.
+    SDL_RendererInfo info{};
+    const char* whole = std::getenv("FG_WHOLE_FRAMES");
+    partial_ = SDL_GetRendererInfo(renderer, &info) == 0 && info.name != nullptr &&
+        std::strcmp(info.name, "software") == 0 && (whole == nullptr || std::strcmp(whole, "1") != 0);
 }
 
 void WindowApp::start()
@@ -100,24 +109,39 @@ bool WindowApp::execute(const std::string& command)
 bool WindowApp::present(std::uint64_t& ns)
 {
     const std::uint64_t start = steadyNowNs();
-    collectDrawList(stage_, items_);
-    renderer_.place(items_, placed_);
-    if (!dirty_ && placed_ == shown_) {
+    if (!paint(false)) {
         return false;
     }
-    renderer_.draw(placed_, background_);
     SDL_RenderPresent(sdl_);
     ns = steadyNowNs() - start;
-    std::swap(shown_, placed_);
-    dirty_ = false;
     return true;
 }
 
-void WindowApp::drawNow()
+void WindowApp::drawNow(bool whole)
+{
+    paint(whole);
+}
+
+bool WindowApp::paint(bool whole)
 {
     collectDrawList(stage_, items_);
     renderer_.place(items_, placed_);
-    renderer_.draw(placed_, background_);
+    if (!whole && !dirty_ && placed_ == shown_) {
+        return false;
+    }
+    if (whole || dirty_ || !partial_) {
+        renderer_.draw(placed_, background_);
+    } else {
+        damage_.between(shown_, placed_, renderer_.viewport().stageArea());
+        if (damage_.rects().empty()) {
+            std::swap(shown_, placed_);
+            return false;
+        }
+        renderer_.draw(placed_, background_, &damage_.rects());
+    }
+    std::swap(shown_, placed_);
+    dirty_ = false;
+    return true;
 }
 
 bool WindowApp::still()

@@ -4,6 +4,7 @@
 #include "platform/display/registry.hpp"
 #include "platform/display/stage.hpp"
 #include "platform/headless/driver.hpp"
+#include "platform/sdl/damage.hpp"
 #include "platform/sdl/draw_list.hpp"
 #include "platform/sdl/input.hpp"
 #include "platform/sdl/pixel_frame.hpp"
@@ -39,8 +40,9 @@ public:
     // Draws a frame when it would paint other pixels than the one shown, or the window needs it
     // painted again; true when it drew. `ns` gets how long the drawing and presenting took.
     bool present(std::uint64_t& ns);
-    // Draws the frame as it stands, without presenting it.
-    void drawNow();
+    // Draws the frame as it stands, without presenting it: whole, or only where it differs from
+    // the one shown.
+    void drawNow(bool whole);
     void show() { SDL_RenderPresent(sdl_); }
 
     // True when nothing would change without input: no clip playing, no tick listener away from
@@ -60,6 +62,8 @@ public:
 
 private:
     void updateViewport();
+    // Paints what the frame as it stands would change; false when it would change nothing.
+    bool paint(bool whole);
 
     SDL_Window* window_;
     SDL_Renderer* sdl_;
@@ -77,6 +81,9 @@ private:
     PixelFrame placed_;
     PixelFrame shown_;
     bool dirty_ = true;
+    // The window's pixels last from one present to the next, so only what changed is painted.
+    bool partial_ = false;
+    Damage damage_;
 };
 
 } // namespace fg

@@ -99,8 +99,10 @@ std::optional<int> ScriptEndHook::scriptDone(WindowApp& app)
         return std::nullopt;
     }
     if (!screenshot_.empty()) {
+        // The window's own pixels are saved, as the frames before painted them; listing the texts
+        // takes a frame drawn whole.
         app.renderer().recordTexts(!textBoxes_.empty());
-        app.drawNow();
+        app.drawNow(!textBoxes_.empty());
         std::string png;
         std::string error;
         if (!app.renderer().screenshotPng(png, error) || !writeWholeFile(screenshot_, png, error)) {
@@ -129,7 +131,7 @@ int ScriptEndHook::bench(WindowApp& app) const
             return 0;
         }
         const std::uint64_t start = steadyNowNs();
-        app.drawNow();
+        app.drawNow(true);
         app.show();
         micros.push_back(static_cast<double>(steadyNowNs() - start) / 1000.0);
     }
