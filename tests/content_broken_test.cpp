@@ -21,6 +21,20 @@ struct Broken {
 
 const std::string kLongName(300, 'a');
 
+// A shape of 72 fields: those past the 64th are told known or unknown as the first ones are.
+Broken manyFields()
+{
+    std::string fields;
+    std::vector<std::string> lines;
+    for (int i = 0; i < 64; ++i) {
+        fields += "\"u" + std::to_string(i) + "\": 0, ";
+        lines.push_back("library/Face.json: symbol Face: unknown field 'u" + std::to_string(i) + "'");
+    }
+    lines.push_back("library/Face.json: symbol Face: unknown field 'last'");
+    return {"an object of many fields",
+        {replace("library/Face.json", "\"corner\": 6", fields + "\"corner\": 6, \"last\": 0")}, lines};
+}
+
 const std::vector<Broken>& brokenContents()
 {
     static const std::vector<Broken> rows = {
@@ -89,6 +103,7 @@ const std::vector<Broken>& brokenContents()
             {"library/Face.json: symbol Face: field 'fill' must be a colour #rrggbb or #rrggbbaa, not \"blue\""}},
         {"unknown field", {replace("library/Face.json", "\"corner\"", "\"corners\"")},
             {"library/Face.json: symbol Face: unknown field 'corners'"}},
+        manyFields(),
         {"unknown field in a placement", {replace("library/Main.json", "\"visible\"", "\"visble\"")},
             {"library/Main.json: placement 4: unknown field 'visble'"}},
         {"a button without an up look", {replace("library/Plain.json", "\"up\"", "\"over\"")},

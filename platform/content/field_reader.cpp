@@ -119,13 +119,10 @@ std::optional<Rect> FieldReader::rect(const char* key)
 
 void FieldReader::rejectUnknown()
 {
-    for (const auto& member : obj_.object()) {
-        const std::string_view key = member.key;
-        const auto asked = inline_.begin() + static_cast<std::ptrdiff_t>(std::min(seen_, kInline));
-        const bool known = std::find(inline_.begin(), asked, key) != asked ||
-            std::find(more_.begin(), more_.end(), key) != more_.end();
-        if (!known) {
-            problem("unknown field '" + std::string(key) + "'");
+    const auto members = obj_.object();
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        if (!asked(i)) {
+            problem("unknown field '" + std::string(members[i].key) + "'");
         }
     }
 }

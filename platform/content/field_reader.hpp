@@ -3,7 +3,7 @@
 #include "platform/content/json.hpp"
 #include "platform/content/library.hpp"
 
-#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,13 +45,14 @@ public:
 
     const json::Node* get(std::string_view key)
     {
-        if (seen_ < kInline) {
-            inline_[seen_] = key;
-        } else {
-            more_.push_back(key);
+        const auto members = obj_.object();
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            if (members[i].key == key) {
+                mark(i);
+                return &members[i].value;
+            }
         }
-        ++seen_;
-        return obj_.find(key);
+        return nullptr;
     }
     bool has(const char* key) { return get(key) != nullptr; }
 
@@ -74,11 +75,26 @@ private:
     const std::string& file_;
     Item item_;
     std::vector<Problem>& problems_;
-    // The keys asked for: an object's fields are few, and most readers never allocate for them.
-    static constexpr std::size_t kInline = 12;
-    std::array<std::string_view, kInline> inline_{};
-    std::vector<std::string_view> more_;
-    std::size_t seen_ = 0;
+    // The members asked for, by their place in the object: an object's fields are few, and most readers never
+    // allocate for them.
+    void mark(std::size_t i)
+    {
+        if (i < kInline) {
+            asked_ |= std::uint64_t{1} << i;
+            return;
+        }
+        if (more_.size() <= i - kInline) {
+            more_.resize(i - kInline + 1);
+        }
+        more_[i - kInline] = true;
+    }
+    [[nodiscard]] bool asked(std::size_t i) const
+    {
+        return i < kInline ? (asked_ >> i & 1U) != 0 : i - kInline < more_.size() && more_[i - kInline];
+    }
+    static constexpr std::size_t kInline = 64;
+    std::uint64_t asked_ = 0;
+    std::vector<bool> more_;
 };
 
 } // namespace fg

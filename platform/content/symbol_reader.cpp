@@ -213,6 +213,18 @@ void SymbolReader::readPlacement(const std::string& file, ClipDef& c, const Node
 // than sorting it.
 void SymbolReader::checkDuplicateNames(const std::string& file, const ClipDef& c)
 {
+    // Most clips give every object a name of its own: a sorted list of the names shows that at the cost of one
+    // allocation, before any sweep.
+    names_.clear();
+    for (const auto& p : c.placements) {
+        if (!p.name.empty()) {
+            names_.push_back(p.name);
+        }
+    }
+    std::sort(names_.begin(), names_.end());
+    if (std::adjacent_find(names_.begin(), names_.end()) == names_.end()) {
+        return;
+    }
     std::map<std::string_view, std::vector<const Placement*>> byName;
     for (const auto& p : c.placements) {
         if (!p.name.empty()) {
@@ -271,6 +283,7 @@ void SymbolReader::readButton(const std::string& file, ButtonDef& b, FieldReader
     static const char* layerNames[3] = {"up layer", "over layer", "down layer"};
     for (int i = 0; i < 3; ++i) {
         if (const Node* list = f.array(names[i])) {
+            b.looks[static_cast<std::size_t>(i)].reserve(list->array().size());
             int index = 0;
             for (const Node& l : list->array()) {
                 const Item item{layerNames[i], ++index};

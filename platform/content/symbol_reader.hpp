@@ -5,6 +5,7 @@
 #include "platform/content/library.hpp"
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace fg {
@@ -35,6 +36,7 @@ private:
 
     const ContentFolder& folder_;
     json::Document doc_; // kept from file to file, with the room its nodes take
+    std::vector<std::string_view> names_; // a clip's instance names, while they are checked
     std::vector<Problem> problems_;
 };
 
