@@ -157,9 +157,8 @@ int written(int code)
 
 // The one way the app loads its content: the loader's checks, then every text measured as the
 // window lays it out, so that a text that would run over its box stops the load like any problem.
-fg::LoadResult loadAppContent(const std::string& dir, const fg::Registry& registry)
+fg::LoadResult fitChecked(fg::LoadResult result)
 {
-    auto result = fg::loadContent(dir, registry.needs());
     if (result.library) {
         fg::Fonts fonts;
         auto problems = fg::checkTextFit(*result.library, fonts);
@@ -169,6 +168,11 @@ fg::LoadResult loadAppContent(const std::string& dir, const fg::Registry& regist
         }
     }
     return result;
+}
+
+fg::LoadResult loadAppContent(const std::string& dir, const fg::Registry& registry)
+{
+    return fitChecked(fg::loadContent(dir, registry.needs()));
 }
 
 int checkContent(const std::string& dir, const fg::Registry& registry)
@@ -196,13 +200,16 @@ std::shared_ptr<const fg::Library> checked(const fg::LoadResult& loaded)
 int runInWindow(const Options& o, const fg::Registry& registry)
 {
     constexpr std::string_view kWindowTitle = "Field guide";
-    // Most of the window's start-up waits on the display server: the content loads meanwhile.
-    auto loading = std::async(std::launch::async, [&] { return loadAppContent(o.content, registry); });
+    // Most of the window's start-up waits on the display server: the content loads meanwhile, on one thread, which
+    // the window's thread joins once it has the display, rather than wait.
+    fg::ContentLoad load(o.content, registry.needs(), 1);
+    auto loading = std::async(std::launch::async, [&] { return fitChecked(load.run()); });
     const fg::WindowOptions options{
         std::string(kWindowTitle), o.script, o.screenshot, o.textBoxes, benchFrames(o.benchFrames), o.frameStats};
     std::shared_ptr<const fg::Library> library;
     const int code = written(fg::runWindow(
         [&] {
+            load.help();
             library = checked(loading.get());
             return library;
         },

@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -193,6 +195,30 @@ TEST(Content, UnknownClassIsOnlyAnErrorForAClassNobodyBinds)
     const auto r = loadContent(copy.path(), withOther);
     EXPECT_TRUE(r.problems.empty());
     EXPECT_NE(r.library, nullptr);
+}
+
+// A thread that joins a load, whether it comes before the files are listed or after the load is done, changes
+// nothing of what the load gives: every problem, in the order of the files.
+TEST(Content, ALoadThatAnotherThreadJoinsGivesWhatItGivesAlone)
+{
+    TempCopy copy;
+    for (int i = 0; i < 640; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "library/Gen%03d.json", i);
+        const bool broken = i % 7 == 3;
+        write(name, broken ? "{\"kind\": \"shape\",}" : "{\"kind\": \"shape\", \"width\": 4, \"height\": 4}")(
+            copy.path());
+    }
+    const std::vector<std::string> alone = lines(loadContent(copy.path(), needs()));
+    ASSERT_EQ(alone.size(), 91U);
+    for (int round = 0; round < 100; ++round) {
+        ContentLoad load(copy.path(), needs(), 1);
+        std::thread helper([&load] { load.help(); });
+        const LoadResult joined = load.run();
+        helper.join();
+        ASSERT_EQ(lines(joined), alone) << "round " << round;
+        load.help();
+    }
 }
 
 } // namespace

@@ -82,4 +82,25 @@ struct LoadResult {
 // half-built: any problem leaves the library null.
 LoadResult loadContent(const std::filesystem::path& dir, const NeedsTable& needs);
 
+class ContentLoader;
+
+// A load as loadContent() makes it, run on `threads` threads of its own, that any other thread may join while it
+// runs: a thread that would otherwise wait for the content reads and parses symbol files beside them.
+class ContentLoad {
+public:
+    ContentLoad(const std::filesystem::path& dir, const NeedsTable& needs, std::size_t threads);
+    ~ContentLoad();
+    ContentLoad(const ContentLoad&) = delete;
+    ContentLoad& operator=(const ContentLoad&) = delete;
+
+    // The load, on the thread that runs it; once.
+    LoadResult run();
+    // Takes symbol files to load until none are left, waiting first until they are listed; returns at once when
+    // run() has handed out every file, or has ended.
+    void help();
+
+private:
+    std::unique_ptr<ContentLoader> loader_;
+};
+
 } // namespace fg

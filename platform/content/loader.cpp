@@ -36,9 +36,10 @@ constexpr std::size_t kBatch = 32;
 
 class ContentLoader {
 public:
-    ContentLoader(const fs::path& dir, const NeedsTable& needs)
+    ContentLoader(const fs::path& dir, const NeedsTable& needs, std::size_t threads)
         : needs_(needs)
         , folder_(dir)
+        , threads_(threads)
     {
         lib_ = std::make_shared<Library>();
         lib_->dir_ = dir;
@@ -46,6 +47,11 @@ public:
 
     LoadResult run()
     {
+        // However the run ends, a thread that came to help does not wait for files that will never be listed.
+        struct Publish {
+            ContentLoader& loader;
+            ~Publish() { loader.publish(); }
+        } publish{*this};
         loadStage();
         loadSymbols();
         LibraryChecks checks(lib_->symbols_, lib_->stage_, needs_, problems_);
@@ -153,39 +159,67 @@ private:
         return files;
     }
 
+    // Reads and parses symbol files, a batch at a time, until none are left; on every thread that loads.
+    void work()
+    {
+        SymbolReader reader(folder_);
+        std::string room;
+        for (std::size_t b = next_.fetch_add(kBatch); b < total_; b = next_.fetch_add(kBatch)) {
+            const std::size_t end = std::min(total_, b + kBatch);
+            for (std::size_t i = b; i < end; ++i) {
+                SymbolFile& f = files_[i];
+                // Nothing may leave a thread: running out of memory is that file's problem.
+                try {
+                    load(listing_, reader, f, room);
+                } catch (const std::bad_alloc&) {
+                    f.failure = "there is not enough memory to read it";
+                } catch (...) {
+                    f.failure = "cannot be read";
+                }
+            }
+            if (finished_.fetch_add(end - b, std::memory_order_acq_rel) + (end - b) == total_) {
+                finished_.notify_all();
+            }
+        }
+    }
+
+    // Lets threads that came to help start on the files, once they are listed (or the run has ended without).
+    void publish()
+    {
+        if (!listed_.exchange(true, std::memory_order_acq_rel)) {
+            listed_.notify_all();
+        }
+    }
+
+public:
+    // Waits until the files are listed, then loads them beside the run's own threads until none are left.
+    void help()
+    {
+        listed_.wait(false, std::memory_order_acquire);
+        try {
+            work();
+        } catch (...) {
+            // Only making the reader can fail here: the run's own threads take the files.
+        }
+    }
+
+private:
     void loadSymbols()
     {
-        Listing listing;
-        std::vector<SymbolFile> files = listSymbolFiles(listing);
+        files_ = listSymbolFiles(listing_);
+        total_ = files_.size();
+        publish();
         // Each thread reads a batch of files at a time and parses each as soon as it is read, from the one buffer
         // it keeps: no file's text is copied or kept, and no thread waits on another. The symbols and problems are
         // then taken in file order, so the result does not depend on timing.
-        std::atomic<std::size_t> next{0};
-        auto work = [&] {
-            SymbolReader reader(folder_);
-            std::string room;
-            for (std::size_t b = next.fetch_add(kBatch); b < files.size(); b = next.fetch_add(kBatch)) {
-                for (std::size_t i = b; i < std::min(files.size(), b + kBatch); ++i) {
-                    SymbolFile& f = files[i];
-                    // Nothing may leave a thread: running out of memory is that file's problem.
-                    try {
-                        load(listing, reader, f, room);
-                    } catch (const std::bad_alloc&) {
-                        f.failure = "there is not enough memory to read it";
-                    } catch (...) {
-                        f.failure = "cannot be read";
-                    }
-                }
-            }
-        };
         const std::size_t helpers =
-            std::min<std::size_t>(std::max(1U, std::thread::hardware_concurrency()), kThreads) - 1;
+            std::min<std::size_t>(std::max(1U, std::thread::hardware_concurrency()), threads_) - 1;
         std::vector<std::thread> threads;
         // Reserved first, so that a joinable thread is never lost to the vector growing.
         threads.reserve(helpers);
-        for (std::size_t t = 0; t < helpers && (t + 1) * 64 < files.size(); ++t) {
+        for (std::size_t t = 0; t < helpers && (t + 1) * 64 < total_; ++t) {
             try {
-                threads.emplace_back(work);
+                threads.emplace_back([this] { work(); });
             } catch (const std::system_error&) {
                 break; // no more threads to be had: fewer load side by side
             }
@@ -194,7 +228,12 @@ private:
         for (auto& t : threads) {
             t.join();
         }
-        for (auto& f : files) {
+        // A thread that came to help may still be on its last batch.
+        for (std::size_t done = finished_.load(std::memory_order_acquire); done < total_;
+             done = finished_.load(std::memory_order_acquire)) {
+            finished_.wait(done, std::memory_order_acquire);
+        }
+        for (auto& f : files_) {
             if (f.failure != nullptr) {
                 f.symbol.reset();
                 f.problems = {{"library/" + f.entry->name, "file", f.failure}};
@@ -212,19 +251,56 @@ private:
 
     const NeedsTable& needs_;
     ContentFolder folder_;
+    std::size_t threads_; // that the run starts, itself one of them
     std::shared_ptr<Library> lib_;
     std::vector<Problem> problems_;
+    Listing listing_;
+    std::vector<SymbolFile> files_;
+    std::size_t total_ = 0; // files listed, set before they are published
+    std::atomic<bool> listed_{false};
+    std::atomic<std::size_t> next_{0}; // the first file no thread has taken
+    std::atomic<std::size_t> finished_{0}; // files read and parsed
 };
+
+namespace {
+
+LoadResult cannotLoad(const std::exception& e)
+{
+    // Only running out of memory gets here; the app still ends with a line, not an abort.
+    LoadResult r;
+    r.problems.push_back({"content", "folder", std::string("cannot be loaded: ") + e.what()});
+    return r;
+}
+
+} // namespace
+
+ContentLoad::ContentLoad(const fs::path& dir, const NeedsTable& needs, std::size_t threads)
+    : loader_(std::make_unique<ContentLoader>(dir, needs, threads))
+{
+}
+
+ContentLoad::~ContentLoad() = default;
+
+LoadResult ContentLoad::run()
+{
+    try {
+        return loader_->run();
+    } catch (const std::exception& e) {
+        return cannotLoad(e);
+    }
+}
+
+void ContentLoad::help()
+{
+    loader_->help();
+}
 
 LoadResult loadContent(const fs::path& dir, const NeedsTable& needs)
 {
     try {
-        return ContentLoader(dir, needs).run();
+        return ContentLoader(dir, needs, kThreads).run();
     } catch (const std::exception& e) {
-        // Only running out of memory gets here; the app still ends with a line, not an abort.
-        LoadResult r;
-        r.problems.push_back({"content", "folder", std::string("cannot be loaded: ") + e.what()});
-        return r;
+        return cannotLoad(e);
     }
 }
 
