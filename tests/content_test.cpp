@@ -179,6 +179,30 @@ TEST(Content, UnreadableFoldersAreOneLineEach)
 #endif
 }
 
+// Files are opened sparing their access time, which only their owner may ask for: a content of another owner
+// still loads whole. As root, the check runs as 'nobody' on a copy of the shipped content that root owns.
+TEST(Content, AContentOfAnotherOwnerLoadsWhole)
+{
+#ifndef FG_FIELDGUIDE
+    GTEST_SKIP() << "needs the fieldguide program";
+#else
+    if (geteuid() != 0 || access("/usr/bin/setpriv", X_OK) != 0) {
+        GTEST_SKIP() << "needs root and setpriv, to read as 'nobody' a content that root owns";
+    }
+    std::string tmpl = (scratchDir() / "fg-owned-XXXXXX").string();
+    const fs::path dir = mkdtemp(tmpl.data());
+    fs::copy(FG_CONTENT_DIR, dir / "content", fs::copy_options::recursive);
+    fs::permissions(dir, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    fg::test::BinaryOptions run;
+    run.argv = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", FG_FIELDGUIDE,
+        "--check-content", (dir / "content").string()};
+    const fg::test::BinaryRun r = fg::test::runBinary(run);
+    fs::remove_all(dir);
+    EXPECT_EQ(r.out.rfind("content ok: ", 0), 0U) << r.out.substr(0, 300) << r.err;
+    EXPECT_EQ(r.code, 0);
+#endif
+}
+
 TEST(Content, MissingFolderReportsBothParts)
 {
     const auto r = loadContent(fs::path(FG_FIXTURES_DIR) / "no-such-content", needs());

@@ -3,6 +3,7 @@
 #include "platform/content/file_descriptor.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
@@ -100,6 +101,23 @@ fs::file_type listedType(unsigned char type)
         }
     }
     return fs::file_type::unknown;
+}
+
+// Opens a file of a listed folder to read. Its access time is left alone where the file is the reader's own, which
+// spares the kernel a step on every file read; a file of another owner refuses that with EPERM, and from then on
+// files are opened as usual.
+int openListed(int dir, const char* name)
+{
+    constexpr int kFlags = O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC;
+    static std::atomic<bool> spareAccessTime{true};
+    if (spareAccessTime.load(std::memory_order_relaxed)) {
+        const int fd = ::openat(dir, name, kFlags | O_NOATIME);
+        if (fd >= 0 || errno != EPERM) {
+            return fd;
+        }
+        spareAccessTime.store(false, std::memory_order_relaxed);
+    }
+    return ::openat(dir, name, kFlags);
 }
 
 } // namespace
@@ -215,9 +233,8 @@ Found ContentFolder::read(const Listing& listing, const Listed& entry, std::uint
         return {typeText(type, false)};
     }
     // The name is one part, so nothing but a last link could lead elsewhere, and that is not followed.
-    const int opened = type == fs::file_type::regular && listing.fd_ >= 0
-        ? ::openat(listing.fd_, entry.name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC)
-        : -1;
+    const int opened =
+        type == fs::file_type::regular && listing.fd_ >= 0 ? openListed(listing.fd_, entry.name.c_str()) : -1;
     if (opened < 0 && (type != fs::file_type::regular || listing.fd_ < 0 || errno == ELOOP)) {
         // A link, or one put in its place since the listing: resolved as any path of the content is.
         Found found = read(listing.folder + "/" + entry.name, cap, what, room);
