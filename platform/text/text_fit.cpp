@@ -97,9 +97,9 @@ public:
     // Every text is laid out once, before the clips and buttons that place it are looked at.
     void text(const Symbol& s)
     {
-        const TextLayout laid = layoutText(fonts_, s);
-        areas_.emplace(&s, inkArea(laid));
-        std::string what = overflow(laid, s);
+        layoutText(fonts_, s.text().text, textStyle(s), laid_);
+        areas_.emplace(&s, inkArea(laid_));
+        std::string what = overflow(laid_, s);
         if (!what.empty()) {
             problems_.push_back({s.file, "text", std::move(what)});
         }
@@ -192,6 +192,7 @@ private:
     std::vector<Problem>& problems_;
     std::unordered_map<const Symbol*, Rect> areas_;
     std::vector<Placed> list_;
+    TextLayout laid_; // the text last measured
 };
 
 } // namespace

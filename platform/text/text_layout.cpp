@@ -162,24 +162,36 @@ std::size_t TextLayout::bytes() const
     return sizeof(TextLayout) + glyphs.capacity() * sizeof(LaidGlyph) + lines.capacity() * sizeof(LaidLine);
 }
 
-TextLayout layoutText(Fonts& fonts, std::string_view text, const TextStyle& style)
+void layoutText(Fonts& fonts, std::string_view text, const TextStyle& style, TextLayout& out)
 {
-    TextLayout out;
+    out.glyphs.clear();
+    out.lines.clear();
     out.bold = style.bold;
     out.size = style.size;
     const FaceMetrics& m = fonts.metrics(style.bold);
     out.ascent = m.ascender * style.size / m.unitsPerEm;
     out.lineHeight = m.lineHeight * style.size / m.unitsPerEm;
     Breaker(fonts, text, style, out).run();
+}
+
+TextLayout layoutText(Fonts& fonts, std::string_view text, const TextStyle& style)
+{
+    TextLayout out;
+    layoutText(fonts, text, style, out);
     out.glyphs.shrink_to_fit();
     out.lines.shrink_to_fit();
     return out;
 }
 
-TextLayout layoutText(Fonts& fonts, const Symbol& text)
+TextStyle textStyle(const Symbol& text)
 {
     const TextDef& d = text.text();
-    return layoutText(fonts, d.text, {d.size, d.bold, d.width, d.align});
+    return {d.size, d.bold, d.width, d.align};
+}
+
+TextLayout layoutText(Fonts& fonts, const Symbol& text)
+{
+    return layoutText(fonts, text.text().text, textStyle(text));
 }
 
 } // namespace fg

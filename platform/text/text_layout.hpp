@@ -48,5 +48,9 @@ struct TextStyle {
 // where it can; a word wider than the width stands alone on its line.
 TextLayout layoutText(Fonts& fonts, std::string_view text, const TextStyle& style);
 TextLayout layoutText(Fonts& fonts, const Symbol& text);
+// The same, into a layout whose room is kept from one text to the next, for measuring many.
+void layoutText(Fonts& fonts, std::string_view text, const TextStyle& style, TextLayout& out);
+// The style a text symbol is laid out in.
+TextStyle textStyle(const Symbol& text);
 
 } // namespace fg
