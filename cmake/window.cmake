@@ -23,6 +23,7 @@ add_library(fg_sdl STATIC
   ${PROJECT_SOURCE_DIR}/platform/sdl/image_library.cpp
   ${PROJECT_SOURCE_DIR}/platform/sdl/input.cpp
   ${PROJECT_SOURCE_DIR}/platform/sdl/mixer_library.cpp
+  ${PROJECT_SOURCE_DIR}/platform/sdl/opaque_fill.cpp
   ${PROJECT_SOURCE_DIR}/platform/sdl/renderer.cpp
   ${PROJECT_SOURCE_DIR}/platform/sdl/runtime_library.cpp
   ${PROJECT_SOURCE_DIR}/platform/sdl/sdl_mixer.cpp

@@ -13,7 +13,8 @@ namespace fg {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
     : renderer_(renderer)
     , texts_(renderer)
-    , boxes_(renderer)
+    , fills_(renderer)
+    , boxes_(renderer, &fills_)
 {
 }
 
@@ -99,11 +100,15 @@ void SdlRenderer::fill(const PixelRect& r, Colour c)
     if (c.a == 0 || r.w <= 0 || r.h <= 0) {
         return;
     }
-    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    const SDL_Rect rect{r.x, r.y, r.w, r.h};
-    SDL_RenderFillRect(renderer_, &rect);
     const PixelRect painted = intersect(r, clip_);
+    if (c.a == 255) {
+        fills_.fill(painted, c);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        const SDL_Rect rect{r.x, r.y, r.w, r.h};
+        SDL_RenderFillRect(renderer_, &rect);
+    }
     pixels_ += static_cast<std::uint64_t>(painted.w) * static_cast<std::uint64_t>(painted.h);
 }
 
@@ -191,6 +196,7 @@ void SdlRenderer::draw(const PixelFrame& frame, Colour background, const std::ve
     pixels_ = 0;
     texts_.startFrame();
     boxes_.startFrame();
+    fills_.startFrame();
     background.a = 255;
     pieces_ = &frame.pieces;
     clip_ = {};

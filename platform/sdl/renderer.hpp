@@ -2,6 +2,7 @@
 
 #include "platform/content/symbol.hpp"
 #include "platform/sdl/draw_list.hpp"
+#include "platform/sdl/opaque_fill.hpp"
 #include "platform/sdl/pixel_frame.hpp"
 #include "platform/sdl/shape_cache.hpp"
 #include "platform/sdl/text_painter.hpp"
@@ -77,6 +78,7 @@ private:
     std::uint64_t pixels_ = 0;
     TextPainter texts_;
     std::unordered_map<const Symbol*, Texture> images_;
+    OpaqueFill fills_;
     RoundedBoxes boxes_;
 };
 

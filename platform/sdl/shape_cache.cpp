@@ -204,8 +204,12 @@ void RoundedBoxes::draw(const PixelRect& box, RoundedBoxLook look, const PixelRe
             const PixelRect middle{l, t, r - l, b - t};
             auto fillPart = [&](const PixelRect& part) {
                 if (part.w > 0 && part.h > 0) {
-                    const SDL_Rect rect{part.x, part.y, part.w, part.h};
-                    SDL_RenderFillRect(renderer_, &rect);
+                    if (fill_ != nullptr && look.fill.a == 255) {
+                        fill_->fill(part, look.fill);
+                    } else {
+                        const SDL_Rect rect{part.x, part.y, part.w, part.h};
+                        SDL_RenderFillRect(renderer_, &rect);
+                    }
                     pixels_ += static_cast<std::uint64_t>(part.w) * static_cast<std::uint64_t>(part.h);
                 }
             };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/symbol.hpp"
+#include "platform/sdl/opaque_fill.hpp"
 #include "platform/sdl/viewport.hpp"
 
 #include <SDL.h>
@@ -39,8 +40,10 @@ SDL_Surface* paintRoundedBox(int w, int h, RoundedBoxLook look);
 // tall as a long text costs what a button costs, and boxes of one look longer than a piece share it.
 class RoundedBoxes {
 public:
-    explicit RoundedBoxes(SDL_Renderer* renderer)
+    // An opaque middle is filled through `fill` when one is given.
+    explicit RoundedBoxes(SDL_Renderer* renderer, OpaqueFill* fill = nullptr)
         : renderer_(renderer)
+        , fill_(fill)
     {
     }
     ~RoundedBoxes();
@@ -81,6 +84,7 @@ private:
     static void spansOf(int size, int edge, int piece, int origin, int lo, int hi, std::vector<Span>& out);
 
     SDL_Renderer* renderer_;
+    OpaqueFill* fill_;
     std::unordered_map<Key, SDL_Texture*, KeyHash> pieces_;
     std::vector<Span> xs_, ys_; // the spans of the box being drawn, kept to spare allocations
     std::size_t bytes_ = 0;

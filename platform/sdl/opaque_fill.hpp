@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/content/symbol.hpp"
+#include "platform/sdl/viewport.hpp"
+
+#include <SDL.h>
+
+namespace fg {
+
+// Fills rectangles with an opaque colour. With SDL's software renderer the window's own pixels are
+// written straight, whole cache lines streamed to memory: SDL's fill streams from a row's first
+// 16-byte boundary, so most boxes of a screen leave lines written in part, and the tour's median
+// frame at 1440 x 2400 took 4.9 ms with it against 3.7 ms. Other renderers fill as SDL does.
+class OpaqueFill {
+public:
+    explicit OpaqueFill(SDL_Renderer* renderer);
+
+    // Takes the window's pixels for the frame about to be drawn, as they stand after a resize.
+    void startFrame();
+    // Fills a rectangle that lies within the renderer's clip.
+    void fill(const PixelRect& r, Colour c);
+
+private:
+    SDL_Renderer* renderer_;
+    SDL_Window* window_ = nullptr; // the window whose pixels the software renderer draws into
+    SDL_Surface* surface_ = nullptr;
+};
+
+} // namespace fg
