@@ -202,7 +202,8 @@ int runInWindow(const Options& o, const fg::Registry& registry)
     constexpr std::string_view kWindowTitle = "Field guide";
     // Most of the window's start-up waits on the display server: the content loads meanwhile, on one thread, which
     // the window's thread joins once it has the display, rather than wait.
-    fg::ContentLoad load(o.content, registry.needs(), 1);
+    // The library lives to the end of the run: the symbols are cut from one region of memory.
+    fg::ContentLoad load(o.content, registry.needs(), 1, true);
     auto loading = std::async(std::launch::async, [&] { return fitChecked(load.run()); });
     const fg::WindowOptions options{
         std::string(kWindowTitle), o.script, o.screenshot, o.textBoxes, benchFrames(o.benchFrames), o.frameStats};

@@ -6,7 +6,8 @@ add_library(fg_app STATIC ${FG_APP_SOURCES})
 target_link_libraries(fg_app PUBLIC fg_common)
 target_include_directories(fg_app PUBLIC ${CMAKE_BINARY_DIR}/generated)
 
-add_executable(fieldguide app/main.cpp)
+# The program takes its allocations through load_memory_new.cpp, so that its lasting library is made in one region.
+add_executable(fieldguide app/main.cpp platform/content/load_memory_new.cpp)
 target_link_libraries(fieldguide PRIVATE fg_app fg_headless fg_text)
 target_compile_definitions(fieldguide PRIVATE FG_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")
 if(FG_WINDOW)

@@ -235,8 +235,9 @@ TEST(Content, ALoadThatAnotherThreadJoinsGivesWhatItGivesAlone)
     }
     const std::vector<std::string> alone = lines(loadContent(copy.path(), needs()));
     ASSERT_EQ(alone.size(), 91U);
+    const NeedsTable table = needs();
     for (int round = 0; round < 100; ++round) {
-        ContentLoad load(copy.path(), needs(), 1);
+        ContentLoad load(copy.path(), table, 1);
         std::thread helper([&load] { load.help(); });
         const LoadResult joined = load.run();
         helper.join();

@@ -85,10 +85,13 @@ LoadResult loadContent(const std::filesystem::path& dir, const NeedsTable& needs
 class ContentLoader;
 
 // A load as loadContent() makes it, run on `threads` threads of its own, that any other thread may join while it
-// runs: a thread that would otherwise wait for the content reads and parses symbol files beside them.
+// runs: a thread that would otherwise wait for the content reads and parses symbol files beside them. `needs` is
+// kept by reference, to be read when the load runs.
 class ContentLoad {
 public:
-    ContentLoad(const std::filesystem::path& dir, const NeedsTable& needs, std::size_t threads);
+    // With `lasting`, the library is to be kept to the end of the program, and its symbols are made in the
+    // memory of load_memory.hpp.
+    ContentLoad(const std::filesystem::path& dir, const NeedsTable& needs, std::size_t threads, bool lasting = false);
     ~ContentLoad();
     ContentLoad(const ContentLoad&) = delete;
     ContentLoad& operator=(const ContentLoad&) = delete;

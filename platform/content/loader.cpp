@@ -3,12 +3,14 @@
 #include "platform/content/content_files.hpp"
 #include "platform/content/field_reader.hpp"
 #include "platform/content/library_checks.hpp"
+#include "platform/content/load_memory.hpp"
 #include "platform/content/symbol_reader.hpp"
 #include "platform/diag/report.hpp"
 #include "platform/text/utf8.hpp"
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 #include <system_error>
 #include <thread>
 
@@ -36,11 +38,15 @@ constexpr std::size_t kBatch = 32;
 
 class ContentLoader {
 public:
-    ContentLoader(const fs::path& dir, const NeedsTable& needs, std::size_t threads)
+    ContentLoader(const fs::path& dir, const NeedsTable& needs, std::size_t threads, bool lasting)
         : needs_(needs)
         , folder_(dir)
         , threads_(threads)
+        , lasting_(lasting)
     {
+        if (lasting_) {
+            reserveLoadMemory();
+        }
         lib_ = std::make_shared<Library>();
         lib_->dir_ = dir;
     }
@@ -164,6 +170,11 @@ private:
     {
         SymbolReader reader(folder_);
         std::string room;
+        // The symbols of a lasting library, and only they: the reader's and the buffer's room are made before.
+        std::optional<LoadMemoryScope> memory;
+        if (lasting_) {
+            memory.emplace();
+        }
         for (std::size_t b = next_.fetch_add(kBatch); b < total_; b = next_.fetch_add(kBatch)) {
             const std::size_t end = std::min(total_, b + kBatch);
             for (std::size_t i = b; i < end; ++i) {
@@ -252,6 +263,7 @@ private:
     const NeedsTable& needs_;
     ContentFolder folder_;
     std::size_t threads_; // that the run starts, itself one of them
+    bool lasting_; // the library is kept to the end of the program
     std::shared_ptr<Library> lib_;
     std::vector<Problem> problems_;
     Listing listing_;
@@ -274,8 +286,8 @@ LoadResult cannotLoad(const std::exception& e)
 
 } // namespace
 
-ContentLoad::ContentLoad(const fs::path& dir, const NeedsTable& needs, std::size_t threads)
-    : loader_(std::make_unique<ContentLoader>(dir, needs, threads))
+ContentLoad::ContentLoad(const fs::path& dir, const NeedsTable& needs, std::size_t threads, bool lasting)
+    : loader_(std::make_unique<ContentLoader>(dir, needs, threads, lasting))
 {
 }
 
@@ -298,7 +310,7 @@ void ContentLoad::help()
 LoadResult loadContent(const fs::path& dir, const NeedsTable& needs)
 {
     try {
-        return ContentLoader(dir, needs, kThreads).run();
+        return ContentLoader(dir, needs, kThreads, false).run();
     } catch (const std::exception& e) {
         return cannotLoad(e);
     }
