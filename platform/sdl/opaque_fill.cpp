@@ -36,11 +36,12 @@ void fillRow(Uint32* p, int n, Uint32 colour)
 
 } // namespace
 
-OpaqueFill::OpaqueFill(SDL_Renderer* renderer)
+OpaqueFill::OpaqueFill(SDL_Renderer* renderer, SDL_Surface* target)
     : renderer_(renderer)
+    , target_(target)
 {
     SDL_RendererInfo info{};
-    if (renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0 && info.name != nullptr &&
+    if (target == nullptr && renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0 && info.name != nullptr &&
         std::strcmp(info.name, "software") == 0) {
         window_ = SDL_RenderGetWindow(renderer);
     }
@@ -48,7 +49,7 @@ OpaqueFill::OpaqueFill(SDL_Renderer* renderer)
 
 void OpaqueFill::startFrame()
 {
-    surface_ = window_ != nullptr ? SDL_GetWindowSurface(window_) : nullptr;
+    surface_ = target_ != nullptr ? target_ : (window_ != nullptr ? SDL_GetWindowSurface(window_) : nullptr);
     if (surface_ != nullptr && (surface_->format->BytesPerPixel != 4 || SDL_MUSTLOCK(surface_))) {
         surface_ = nullptr;
     }
@@ -81,6 +82,25 @@ void OpaqueFill::fill(const PixelRect& r, Colour c)
     // Streamed stores are seen by every later draw and by the display only after a fence.
     _mm_sfence();
 #endif
+}
+
+void OpaqueFill::rows(const PixelRect& r, const std::uint32_t* argb)
+{
+    const PixelRect in = surface_ != nullptr ? intersect(r, {0, 0, surface_->w, surface_->h}) : PixelRect{};
+    if (in.w <= 0 || in.h <= 0) {
+        return;
+    }
+    SDL_RenderFlush(renderer_);
+    row_.resize(static_cast<std::size_t>(in.w));
+    for (int i = 0; i < in.w; ++i) {
+        const std::uint32_t p = argb[in.x - r.x + i];
+        row_[static_cast<std::size_t>(i)] = SDL_MapRGBA(
+            surface_->format, static_cast<Uint8>(p >> 16), static_cast<Uint8>(p >> 8), static_cast<Uint8>(p), 255);
+    }
+    auto* row = static_cast<std::uint8_t*>(surface_->pixels) + static_cast<std::ptrdiff_t>(in.y) * surface_->pitch;
+    for (int y = 0; y < in.h; ++y, row += surface_->pitch) {
+        std::memcpy(reinterpret_cast<Uint32*>(row) + in.x, row_.data(), row_.size() * sizeof(Uint32));
+    }
 }
 
 } // namespace fg

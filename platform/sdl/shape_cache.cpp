@@ -221,10 +221,16 @@ void RoundedBoxes::draw(const PixelRect& box, RoundedBoxLook look, const PixelRe
             }
         }
     }
+    // Beside the corners an opaque box's rows run on unchanged along its top and bottom, and its
+    // columns down its sides: written straight, they are fills and one row copied down.
+    const bool bands = look.fill.a == 255 && fill_ != nullptr && fill_->direct();
+    if (bands) {
+        drawBands(look, pieceW, pieceH, edge);
+    }
     SDL_Texture* texture = nullptr;
     for (const Span& y : ys_) {
         for (const Span& x : xs_) {
-            if (x.middle && y.middle) {
+            if ((x.middle && y.middle) || (bands && x.middle != y.middle)) {
                 continue;
             }
             if (texture == nullptr) {
@@ -241,6 +247,47 @@ void RoundedBoxes::draw(const PixelRect& box, RoundedBoxLook look, const PixelRe
             const SDL_Rect dst{x.dst, y.dst, x.len, y.len};
             SDL_RenderCopy(renderer_, texture, &src, &dst);
             pixels_ += static_cast<std::uint64_t>(x.len) * static_cast<std::uint64_t>(y.len);
+        }
+    }
+}
+
+void RoundedBoxes::drawBands(const RoundedBoxLook& look, int pieceW, int pieceH, int edge)
+{
+    // The middle spans of an axis lie together, between its two ends.
+    auto middleOf = [](const std::vector<Span>& spans, int& from, int& to) {
+        from = 0;
+        to = 0;
+        for (const Span& s : spans) {
+            if (s.middle) {
+                from = to > from ? from : s.dst;
+                to = s.dst + s.len;
+            }
+        }
+        return to > from;
+    };
+    int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    if (middleOf(xs_, x0, x1)) {
+        for (const Span& y : ys_) {
+            for (int j = 0; !y.middle && j < y.len; ++j) {
+                const std::uint32_t p = roundedBoxPixel(edge, y.src + j, pieceW, pieceH, look);
+                fill_->fill({x0, y.dst + j, x1 - x0, 1},
+                    {static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
+                        static_cast<std::uint8_t>(p), 255});
+                pixels_ += static_cast<std::uint64_t>(x1 - x0);
+            }
+        }
+    }
+    if (middleOf(ys_, y0, y1)) {
+        for (const Span& x : xs_) {
+            if (x.middle) {
+                continue;
+            }
+            band_.resize(static_cast<std::size_t>(x.len));
+            for (int i = 0; i < x.len; ++i) {
+                band_[static_cast<std::size_t>(i)] = roundedBoxPixel(x.src + i, edge, pieceW, pieceH, look);
+            }
+            fill_->rows({x.dst, y0, x.len, y1 - y0}, band_.data());
+            pixels_ += static_cast<std::uint64_t>(x.len) * static_cast<std::uint64_t>(y1 - y0);
         }
     }
 }

@@ -81,12 +81,15 @@ private:
     };
 
     SDL_Texture* piece(const Key& key);
+    // An opaque box's edges beside its corners, written straight.
+    void drawBands(const RoundedBoxLook& look, int pieceW, int pieceH, int edge);
     static void spansOf(int size, int edge, int piece, int origin, int lo, int hi, std::vector<Span>& out);
 
     SDL_Renderer* renderer_;
     OpaqueFill* fill_;
     std::unordered_map<Key, SDL_Texture*, KeyHash> pieces_;
     std::vector<Span> xs_, ys_; // the spans of the box being drawn, kept to spare allocations
+    std::vector<std::uint32_t> band_; // a row of a side of the box being drawn
     std::size_t bytes_ = 0;
     std::uint64_t pixels_ = 0;
 };

@@ -87,48 +87,59 @@ const Case kCases[] = {
     {"running off every side of the picture", {-40, -30, 290, 230}, {24, 3, kFill, kLine}, kAll},
     {"cut by a clip through its corners and edges", {10, 10, 170, 140}, {20, 2, kGlassFill, kLine}, {14, 25, 150, 90}},
     {"much taller than the picture", {20, -1500, 160, 3690}, {18, 2, kFill, kLine}, kAll},
+    {"opaque and cut by a clip through its corners and edges", {10, 10, 170, 140}, {20, 2, kFill, kLine},
+        {14, 25, 150, 90}},
 };
 
+// Draws a box from its pieces and holds it against the box worked out pixel by pixel.
+void expectWhole(const Case& c, bool straight)
+{
+    Canvas pieces;
+    pieces.clipTo(c.clip);
+    OpaqueFill fill(pieces.renderer.get(), pieces.surface.get());
+    fill.startFrame();
+    RoundedBoxes boxes(pieces.renderer.get(), straight ? &fill : nullptr);
+    boxes.draw(c.box, c.look, c.clip);
+
+    Canvas whole;
+    whole.clipTo(c.clip);
+    // The whole box worked out pixel by pixel, each on its own.
+    std::unique_ptr<SDL_Surface, SurfaceDeleter> painted(
+        SDL_CreateRGBSurfaceWithFormat(0, c.box.w, c.box.h, 32, SDL_PIXELFORMAT_ARGB8888));
+    ASSERT_NE(painted, nullptr);
+    for (int y = 0; y < c.box.h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(painted->pixels) + y * painted->pitch);
+        for (int x = 0; x < c.box.w; ++x) {
+            row[x] = roundedBoxPixel(x, y, c.box.w, c.box.h, c.look);
+        }
+    }
+    std::unique_ptr<SDL_Texture, TextureDeleter> t(SDL_CreateTextureFromSurface(whole.renderer.get(), painted.get()));
+    SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+    const SDL_Rect dst{c.box.x, c.box.y, c.box.w, c.box.h};
+    SDL_RenderCopy(whole.renderer.get(), t.get(), nullptr, &dst);
+
+    int differing = 0;
+    std::ostringstream first;
+    for (int y = 0; y < kH; ++y) {
+        for (int x = 0; x < kW; ++x) {
+            const std::uint32_t a = pieces.at(x, y);
+            const std::uint32_t b = whole.at(x, y);
+            // A see-through middle is filled rather than copied, which rounds its blend its own way.
+            if (channelGap(a, b) > 1 && differing++ == 0) {
+                first << " first at " << x << "," << y << ": " << std::hex << a << " against " << b;
+            }
+        }
+    }
+    EXPECT_EQ(differing, 0) << c.what << (straight ? ", written straight" : "") << first.str();
+}
+
+// Through the renderer, and with the window's pixels written straight where the box is opaque.
 TEST(RoundedBoxes, DrawPixelForPixelWhatTheWholeBoxPaints)
 {
-    for (const Case& c : kCases) {
-        Canvas pieces;
-        pieces.clipTo(c.clip);
-        RoundedBoxes boxes(pieces.renderer.get());
-        boxes.draw(c.box, c.look, c.clip);
-
-        Canvas whole;
-        whole.clipTo(c.clip);
-        // The whole box worked out pixel by pixel, each on its own.
-        std::unique_ptr<SDL_Surface, SurfaceDeleter> painted(
-            SDL_CreateRGBSurfaceWithFormat(0, c.box.w, c.box.h, 32, SDL_PIXELFORMAT_ARGB8888));
-        ASSERT_NE(painted, nullptr);
-        for (int y = 0; y < c.box.h; ++y) {
-            auto* row =
-                reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(painted->pixels) + y * painted->pitch);
-            for (int x = 0; x < c.box.w; ++x) {
-                row[x] = roundedBoxPixel(x, y, c.box.w, c.box.h, c.look);
-            }
+    for (const bool straight : {false, true}) {
+        for (const Case& c : kCases) {
+            expectWhole(c, straight);
         }
-        std::unique_ptr<SDL_Texture, TextureDeleter> t(
-            SDL_CreateTextureFromSurface(whole.renderer.get(), painted.get()));
-        SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
-        const SDL_Rect dst{c.box.x, c.box.y, c.box.w, c.box.h};
-        SDL_RenderCopy(whole.renderer.get(), t.get(), nullptr, &dst);
-
-        int differing = 0;
-        std::ostringstream first;
-        for (int y = 0; y < kH; ++y) {
-            for (int x = 0; x < kW; ++x) {
-                const std::uint32_t a = pieces.at(x, y);
-                const std::uint32_t b = whole.at(x, y);
-                // A see-through middle is filled rather than copied, which rounds its blend its own way.
-                if (channelGap(a, b) > 1 && differing++ == 0) {
-                    first << " first at " << x << "," << y << ": " << std::hex << a << " against " << b;
-                }
-            }
-        }
-        EXPECT_EQ(differing, 0) << c.what << first.str();
     }
 }
 
