@@ -170,7 +170,8 @@ private:
     {
         SymbolReader reader(folder_);
         std::string room;
-        // The symbols of a lasting library, and only they: the reader's and the buffer's room are made before.
+        // A lasting library's symbols go to the memory that lasts, with the little that the reader and the buffer
+        // keep from file to file.
         std::optional<LoadMemoryScope> memory;
         if (lasting_) {
             memory.emplace();
