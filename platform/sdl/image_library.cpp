@@ -9,7 +9,8 @@ const ImageLibrary* ImageLibrary::load(std::string& error)
     static const auto loaded = [] {
         std::pair<RuntimeLibrary, ImageLibrary> out{RuntimeLibrary("libSDL2_image-2.0.so.0"), {}};
         auto& [library, f] = out;
-        library.find(f.loadRw, "IMG_Load_RW");
+        library.find(f.loadPngRw, "IMG_LoadPNG_RW");
+        library.find(f.loadJpgRw, "IMG_LoadJPG_RW");
         library.find(f.savePngRw, "IMG_SavePNG_RW");
         return out;
     }();

@@ -54,9 +54,17 @@ SDL_Surface* decodePicture(const std::string& bytes, std::string& error)
     // The bytes were checked at load; they are checked again here, and what they decode to is held
     // to the same budgets, so that a picture whose header lies is refused rather than drawn.
     error = checkPicture(bytes);
+    PictureHeader header;
+    if (error.empty()) {
+        error = readPictureHeader(bytes, header);
+    }
     SDL_Surface* picture = nullptr;
     if (const ImageLibrary* img = error.empty() ? ImageLibrary::load(error) : nullptr) {
-        picture = img->loadRw(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+        SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        if (in != nullptr) {
+            picture = header.format == MediaFormat::Jpeg ? img->loadJpgRw(in) : img->loadPngRw(in);
+            SDL_RWclose(in);
+        }
         error = picture == nullptr ? SDL_GetError() : "";
     }
     if (picture != nullptr &&
