@@ -36,13 +36,18 @@ void fillRow(Uint32* p, int n, Uint32 colour)
 
 } // namespace
 
+bool drawsIntoWindowPixels(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info{};
+    return renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0 && info.name != nullptr &&
+        std::strcmp(info.name, "software") == 0;
+}
+
 OpaqueFill::OpaqueFill(SDL_Renderer* renderer, SDL_Surface* target)
     : renderer_(renderer)
     , target_(target)
 {
-    SDL_RendererInfo info{};
-    if (target == nullptr && renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0 && info.name != nullptr &&
-        std::strcmp(info.name, "software") == 0) {
+    if (target == nullptr && drawsIntoWindowPixels(renderer)) {
         window_ = SDL_RenderGetWindow(renderer);
     }
 }

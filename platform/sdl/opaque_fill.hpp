@@ -10,6 +10,10 @@
 
 namespace fg {
 
+// Whether the renderer draws straight into the window's own pixels, which then last from one
+// present to the next: only SDL's software renderer does.
+bool drawsIntoWindowPixels(SDL_Renderer* renderer);
+
 // Fills rectangles with an opaque colour. With SDL's software renderer the window's own pixels are
 // written straight, whole cache lines streamed to memory: SDL's fill streams from a row's first
 // 16-byte boundary, so most boxes of a screen leave lines written in part, and the tour's median

@@ -1,6 +1,7 @@
 #include "platform/sdl/window_app.hpp"
 
 #include "platform/sdl/frame_clock.hpp"
+#include "platform/sdl/opaque_fill.hpp"
 
 #include <cstdlib>
 #include <cstring>
@@ -19,13 +20,10 @@ WindowApp::WindowApp(SDL_Window* window, SDL_Renderer* renderer, const std::shar
     , renderer_(renderer)
     , background_(library->stage().background)
 {
-    // Only SDL's software renderer draws straight into the window's own pixels; other renderers'
-    // back buffers are not kept from one present to the next. FG_WHOLE_FRAMES=1 paints every
-    // frame whole, as a reference for what the partial frames must show.
-    SDL_RendererInfo info{};
+    // Other renderers' back buffers are not kept from one present to the next. FG_WHOLE_FRAMES=1
+    // paints every frame whole, as a reference for what the partial frames must show.
     const char* whole = std::getenv("FG_WHOLE_FRAMES");
-    partial_ = SDL_GetRendererInfo(renderer, &info) == 0 && info.name != nullptr &&
-        std::strcmp(info.name, "software") == 0 && (whole == nullptr || std::strcmp(whole, "1") != 0);
+    partial_ = drawsIntoWindowPixels(renderer) && (whole == nullptr || std::strcmp(whole, "1") != 0);
 }
 
 void WindowApp::start()
